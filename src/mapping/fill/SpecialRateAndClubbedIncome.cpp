@@ -1,12 +1,13 @@
 #include "mapping/fill/SpecialRateAndClubbedIncome.h"
 
-#include "mapping/fill/NumberedLists.h"
+#include "mapping/fill/NumberedTable.h"
+#include "xml/Lookups.h"
 
 namespace orvane {
 namespace {
 
 // Below ITRForm:SpecifiedPerson.
-constexpr ListColumn kSpecifiedPersonColumns[] = {
+constexpr TableColumn kSpecifiedPersonColumns[] = {
     {{"Name", "ITRForm:SpecifiedPersonName"}},
     {{"PAN", "ITRForm:PANofSpecPerson"}},
     {{"Relation", "ITRForm:ReltnShip"}},
@@ -15,28 +16,36 @@ constexpr ListColumn kSpecifiedPersonColumns[] = {
 };
 
 // Below ITRForm:SplCodeRateTax; the tax adds up to the total under the table.
-constexpr ListColumn kSpecialRateColumns[] = {
+constexpr TableColumn kSpecialRateColumns[] = {
     {{"SectionCode", "ITRForm:SecCode"}},
     {{"SpecialRate", "ITRForm:SplRatePercent", Conv::kAmountOrNil}},
     {{"Income", "ITRForm:SplRateInc", Conv::kAmountOrNil}},
     {{"Tax", "ITRForm:SplRateIncTax", Conv::kAmountOrNil}, 10},
 };
 
-constexpr NumberedList kSpecifiedPersons{"SCHEDULE-SPI", "ITRForm:ScheduleSPI",
-                                         "ITRForm:SpecifiedPerson", kSpecifiedPersonColumns, true};
+// The tax of each line is added into the total after the line's keys are written.
+constexpr NumberedTable kSpecifiedPersons{"SCHEDULE-SPI", "ITRForm:SpecifiedPerson",
+                                          kSpecifiedPersonColumns};
+constexpr NumberedTable kSpecialRates{
+    "SCHEDULE-SI", "ITRForm:SplCodeRateTax", kSpecialRateColumns, {}, SlotOrder::kWriteThenAdd};
 
-constexpr NumberedList kSpecialRates{"SCHEDULE-SI", "ITRForm:ScheduleSI", "ITRForm:SplCodeRateTax",
-                                     kSpecialRateColumns, true};
+// A present schedule without lines prints one empty line; an absent one nothing.
+void WriteSchedule(TIniControl& ini, const ReturnContext& context, std::string_view schedule,
+                   const NumberedTable& table, ScheduleTotals* totals) {
+    const XmlNode element = FindChild(context.FormElement(), schedule);
+    if (element && WriteNumberedTable(ini, element, table, totals) == 0) {
+        WritePlaceholderRow(ini, table.section);
+    }
+}
 
 }  // namespace
 
 void FillScheduleSPI(TIniControl& ini, const ReturnContext& context) {
-    ScheduleTotals untouched;  // the list of specified persons has no total
-    WriteNumberedList(ini, context.FormElement(), kSpecifiedPersons, untouched);
+    WriteSchedule(ini, context, "ITRForm:ScheduleSPI", kSpecifiedPersons, nullptr);
 }
 
 void FillScheduleSI(TIniControl& ini, ReturnContext& context) {
-    WriteNumberedList(ini, context.FormElement(), kSpecialRates, context.ScheduleTotals);
+    WriteSchedule(ini, context, "ITRForm:ScheduleSI", kSpecialRates, &context.ScheduleTotals);
 }
 
 }  // namespace orvane
