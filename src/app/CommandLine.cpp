@@ -121,6 +121,9 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
                 } else {
                     RunForm(context, settings);
                 }
+                for (const CutText& cut : presenter.CutTexts()) {
+                    err << "warning: " << CutTextWarning(cut) << '\n';
+                }
                 out << presenter.Written().string() << '\n';
                 break;
             }

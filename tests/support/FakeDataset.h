@@ -31,6 +31,14 @@ class FakeDataset : public Dataset {
         return found == rows_[row - 1].end() ? "" : found->second;
     }
 
+    std::optional<std::string> ValueAhead(int ahead, std::string_view field) const override {
+        if (single_) return std::nullopt;
+        const std::size_t row = counter_ + static_cast<std::size_t>(ahead);
+        if (row < 1 || row > rows_.size()) return std::nullopt;
+        const auto found = rows_[row - 1].find(std::string(field));
+        return found == rows_[row - 1].end() ? "" : found->second;
+    }
+
     std::vector<Row>& Rows() { return rows_; }
 
   private:

@@ -30,6 +30,16 @@ std::string NumberedDataset::Value(std::string_view field) const {
     return reader_.ReadStagingValue(section_, field);
 }
 
+std::optional<std::string> NumberedDataset::ValueAhead(int ahead, std::string_view field) const {
+    if (Eof()) return std::nullopt;
+    std::string section;
+    for (int step = 1; step <= ahead; ++step) {
+        section = prefix_ + std::to_string(counter_ + step);
+        if (reader_.IsRowEmpty(section)) return std::nullopt;
+    }
+    return reader_.ReadStagingValue(section, field);
+}
+
 void NumberedDataset::SetCounter(std::int32_t counter) {
     counter_ = counter;
     section_ = prefix_ + std::to_string(counter);

@@ -38,6 +38,7 @@ class NumberedDataset : public Dataset {
     void Next() override;
     bool Eof() const override;
     std::string Value(std::string_view field) const override;
+    std::optional<std::string> ValueAhead(int ahead, std::string_view field) const override;
 
     std::int32_t Counter() const { return counter_; }
 

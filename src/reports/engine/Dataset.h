@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ class Dataset {
     virtual void Next() = 0;
     virtual bool Eof() const = 0;
     virtual std::string Value(std::string_view field) const = 0;
+
+    // The value of a field `ahead` rows after the current one, or none when
+    // the rows end before it. A dataset that cannot look ahead says none.
+    virtual std::optional<std::string> ValueAhead(int /*ahead*/, std::string_view /*field*/) const {
+        return std::nullopt;
+    }
 
     // True for a dataset of one section that always presents its one row and
     // never reaches its end: a band bound to it prints once.

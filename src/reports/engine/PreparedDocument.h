@@ -60,12 +60,21 @@ struct PreparedPage {
     }
 };
 
+// A text too large for its box even at its smallest size, printed cut at the
+// box edge; a practitioner checks it on paper.
+struct CutText {
+    std::size_t sheet = 0;  // from 1
+    std::string field;      // the field it prints; empty for a template's own text
+    std::string text;       // the whole text, Windows-1252
+};
+
 struct PreparedDocument {
     std::string name;  // the template's name, for titles
     std::vector<FontSpec> fonts;
     std::vector<Picture> pictures;
     std::vector<PreparedPage> pages;
     PreviewZoom preview_zoom = PreviewZoom::kPageWidth;
+    std::vector<CutText> cut_texts;
 };
 
 }  // namespace orvane

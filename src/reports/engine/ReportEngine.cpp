@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "Error.h"
+#include "reports/engine/TextFit.h"
 
 namespace orvane {
 namespace {
 
 constexpr double kTolerance = 0.01;  // units; absorbs rounding when bands fill a sheet exactly
+constexpr double kNoteGap = 4;       // units between a caption and the note after it
+
+// A numbered row whose number reads "." continues the row above it (a
+// deductor's address, a bank's branch); the two stay on one sheet.
+constexpr std::string_view kRowNumberField = "SrNo";
+constexpr std::string_view kContinuationNumber = ".";
 constexpr Colour kBlue = 0xFF0000FF;
 constexpr Colour kGreen = 0xFF008000;
 constexpr Colour kMaroon = 0xFF800000;
@@ -192,6 +201,7 @@ class Layout {
         while (i < bands.size()) {
             const Band& band = bands[i];
             if (band.kind == BandKind::kTitle) {
+                KeepWithNext(page_index, i, band.height);
                 PrintBand(band, x);
                 ++i;
                 continue;
@@ -206,8 +216,56 @@ class Layout {
             run.data = &bands[i++];
             while (kind_at(i) == BandKind::kGroupFooter) run.group_footers.push_back(&bands[i++]);
             if (kind_at(i) == BandKind::kFooter) run.footer = &bands[i++];
+            if (!dropped_.contains(run.data)) {
+                KeepWithNext(page_index, i - 1,
+                             (run.header ? run.header->height : 0) + run.data->height);
+            }
             RunData(run, x);
         }
+    }
+
+    // A band that keeps with the next (a heading) moves to a new sheet with
+    // it when the two do not fit beside each other in what is left.
+    void KeepWithNext(std::size_t page_index, std::size_t band_index, double own_height) {
+        const Band& band = *LastBandOfRun(page_index, band_index);
+        if (!band.keep_with_next || !SheetHasContent()) return;
+        const double next = NextBandHeight(page_index, band_index + 1);
+        const double needed = own_height + next;
+        if (cursor_ + needed > bottom_ + kTolerance && needed <= bottom_ - sheet_top_) {
+            NewSheet(current_page_);
+        }
+    }
+
+    // The data band of the run that ends at `band_index` (its footer or
+    // group footers stand after it), or the band itself.
+    const Band* LastBandOfRun(std::size_t page_index, std::size_t band_index) const {
+        const std::vector<Band>& bands = template_.pages[page_index].bands;
+        std::size_t i = band_index;
+        while (i > 0 &&
+               (bands[i].kind == BandKind::kFooter || bands[i].kind == BandKind::kGroupFooter)) {
+            --i;
+        }
+        return &bands[i];
+    }
+
+    // The height of what prints first after a band: the next band of its
+    // page (a header with its first row), or the first band of the page that
+    // continues on the same sheet.
+    double NextBandHeight(std::size_t page_index, std::size_t from) const {
+        for (std::size_t p = page_index; p < template_.pages.size(); ++p) {
+            const TemplatePage& page = template_.pages[p];
+            if (p != page_index && (through_subreport_[p] || !page.continue_on_previous)) return 0;
+            for (std::size_t i = p == page_index ? from : 0; i < page.bands.size(); ++i) {
+                const Band& band = page.bands[i];
+                if (band.kind == BandKind::kPageFooter) continue;
+                if (band.kind == BandKind::kHeader && i + 1 < page.bands.size()) {
+                    return band.height + page.bands[i + 1].height;
+                }
+                if (band.kind == BandKind::kData && dropped_.contains(&band)) continue;
+                return band.height;
+            }
+        }
+        return 0;
     }
 
     void RunData(const DataRun& run, double x) {
@@ -225,12 +283,15 @@ class Layout {
         int printed = 0;
         if (dataset != nullptr) dataset->First();
         while (dataset != nullptr ? !dataset->Eof() : printed < limit) {
+            // A header does not stay behind alone at the foot of a sheet, a
+            // row keeps its continuation rows, and the footers take the last
+            // row with them.
+            const double keep = KeepTogetherHeight(run, dataset, printed, limit);
+            if (SheetHasContent() && cursor_ + keep > bottom_ + kTolerance &&
+                keep <= bottom_ - sheet_top_) {
+                NewSheet(current_page_);
+            }
             if (printed == 0 && run.header != nullptr) {
-                // A header does not stay behind alone at the foot of a sheet.
-                if (cursor_ + run.header->height + data.height > bottom_ + kTolerance &&
-                    SheetHasContent()) {
-                    NewSheet(current_page_);
-                }
                 PrintBand(*run.header, x);
                 if (run.header->repeat) repeat_headers_.push_back({run.header, x});
             }
@@ -247,6 +308,40 @@ class Layout {
         for (const Band* group_footer : run.group_footers) PrintBand(*group_footer, x);
         repeat_headers_.resize(repeat_depth);
         if (run.footer != nullptr) PrintBand(*run.footer, x);
+    }
+
+    // The height that must fit on the sheet before the current row prints:
+    // the header before the first row; the row with the continuation rows
+    // after it; and, when they are the last rows, the footers.
+    double KeepTogetherHeight(const DataRun& run, const Dataset* dataset, int printed,
+                              int limit) const {
+        const Band& data = *run.data;
+        double height = data.height;
+        if (printed == 0 && run.header != nullptr) height += run.header->height;
+        bool last = false;
+        if (dataset == nullptr || dataset->IsSingleRow()) {
+            last = printed + 1 >= std::max(limit, 1);
+        } else if (limit > 0 && printed + 1 >= limit) {
+            last = true;
+        } else {
+            int ahead = 1;
+            while (true) {
+                const std::optional<std::string> number =
+                    dataset->ValueAhead(ahead, kRowNumberField);
+                if (!number) {
+                    last = true;
+                    break;
+                }
+                if (TrimBlanks(*number) != kContinuationNumber) break;
+                height += data.height;
+                ++ahead;
+            }
+        }
+        if (last) {
+            for (const Band* group_footer : run.group_footers) height += group_footer->height;
+            if (run.footer != nullptr) height += run.footer->height;
+        }
+        return height;
     }
 
     // Group headers print for the first row and whenever the group value
@@ -365,8 +460,11 @@ class Layout {
 
     void Emit(const Band& band, double left, double top) {
         PreparedPage& page = doc_.pages.back();
-        for (const TemplateObject& object : band.objects) {
+        emitted_.assign(band.objects.size(), -1);
+        for (std::size_t index = 0; index < band.objects.size(); ++index) {
+            const TemplateObject& object = band.objects[index];
             if (object.kind == ObjectKind::kSubreport) continue;
+            emitted_[index] = static_cast<int>(page.objects.size());
             PreparedObject prepared;
             prepared.x = static_cast<float>(left + object.x);
             prepared.y = static_cast<float>(top + object.y);
@@ -376,6 +474,10 @@ class Layout {
             prepared.pen = static_cast<float>(object.pen);
             switch (object.kind) {
                 case ObjectKind::kText:
+                    if (object.after > 0 && static_cast<std::size_t>(object.after) <= index) {
+                        PlaceAfter(prepared,
+                                   emitted_[index - static_cast<std::size_t>(object.after)], page);
+                    }
                     EmitText(object, left, prepared, page);
                     continue;
                 case ObjectKind::kBox:
@@ -425,12 +527,84 @@ class Layout {
 
         const bool deferred = AppendText(object.text, page, prepared);
         if (object.cell > 0) DropLetterSpacing(page, prepared);
-        if (object.grow_to_width) Grow(prepared, page.Text(prepared));
+        if (object.grow_to_width) {
+            Grow(prepared, page.Text(prepared));
+        } else if (!deferred && !object.rotated) {
+            Fit(object, prepared, page);
+        }
         page.objects.push_back(prepared);
         if (deferred) {
             deferred_.push_back({doc_.pages.size() - 1, page.objects.size() - 1,
                                  Pieces(object.text), object.grow_to_width});
         }
+    }
+
+    // A note starts right after the text of the object before it.
+    void PlaceAfter(PreparedObject& prepared, int before, const PreparedPage& page) {
+        if (before < 0) return;
+        const PreparedObject& caption = page.objects[static_cast<std::size_t>(before)];
+        const std::string_view text = page.Text(caption);
+        const std::size_t last_line = text.rfind('\n');
+        const std::string_view line =
+            last_line == std::string_view::npos ? text : text.substr(last_line + 1);
+        const float end = caption.x + caption.padding_x + caption.indent +
+                          static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line));
+        const float right = prepared.x + prepared.w;
+        prepared.x = end + static_cast<float>(kNoteGap) - prepared.padding_x;
+        prepared.w = std::max(0.0f, right - prepared.x);
+    }
+
+    // Values never print over their neighbours: a text too large for its
+    // box shrinks, wraps or, as a last resort, is cut at the box edge and
+    // reported; letter boxes keep one character each and drop the rest.
+    void Fit(const TemplateObject& object, PreparedObject& prepared, PreparedPage& page) {
+        const std::string_view text = page.Text(prepared);
+        if (text.empty()) return;
+        if (prepared.cell > 0) {
+            const auto boxes = static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
+            if (text.size() <= boxes) return;
+            ReportCut(object, text);
+            prepared.text_length = static_cast<std::uint32_t>(boxes);
+            return;
+        }
+        const FontSpec font = doc_.fonts[prepared.font];
+        const double width = prepared.w - 2 * prepared.padding_x - prepared.indent;
+        const double height = prepared.h - 2 * prepared.padding_y;
+        const FittedText fitted = FitText(text, width, height, font.size, prepared.Has(kWrap),
+                                          [&](double size) -> const FontMetrics& {
+                                              FontSpec sized = font;
+                                              sized.size = size;
+                                              return MetricsOf(sized);
+                                          });
+        if (!fitted.changed) return;
+        if (fitted.cut) ReportCut(object, text);
+        FontSpec sized = font;
+        sized.size = fitted.size;
+        prepared.font = FontIndex(sized);
+        prepared.flags = static_cast<std::uint8_t>((prepared.flags & ~kWrap) | kClip);
+        page.text.resize(prepared.text_offset);
+        page.text += fitted.text;
+        prepared.text_length = static_cast<std::uint32_t>(fitted.text.size());
+    }
+
+    void ReportCut(const TemplateObject& object, std::string_view text) {
+        CutText cut;
+        cut.sheet = doc_.pages.size();
+        cut.text = std::string(text);
+        for (const TextPart& part : object.text) {
+            if (part.kind == TextPart::Kind::kField) {
+                cut.field = part.text;
+                break;
+            }
+        }
+        doc_.cut_texts.push_back(std::move(cut));
+    }
+
+    const FontMetrics& MetricsOf(const FontSpec& font) {
+        const auto key = std::make_tuple(font.family, font.size, font.bold, font.italic);
+        auto found = metrics_.find(key);
+        if (found == metrics_.end()) found = metrics_.emplace(key, measurer_.Metrics(font)).first;
+        return found->second;
     }
 
     void StyleText(const TemplateObject& object, double left, PreparedObject& prepared) {
@@ -460,16 +634,16 @@ class Layout {
 
     // The object takes the width of its text (its widest line), keeping its
     // left edge, right edge or centre as its alignment says.
-    void Grow(PreparedObject& prepared, std::string_view text) const {
+    void Grow(PreparedObject& prepared, std::string_view text) {
         double width = 0;
         if (prepared.cell > 0) {
             width = prepared.cell * static_cast<double>(text.size());
         } else {
-            const FontSpec& font = doc_.fonts[prepared.font];
+            const FontMetrics& metrics = MetricsOf(doc_.fonts[prepared.font]);
             std::size_t start = 0;
             while (start <= text.size()) {
                 const std::size_t end = std::min(text.find('\n', start), text.size());
-                width = std::max(width, measurer_.TextWidth(text.substr(start, end - start), font));
+                width = std::max(width, metrics.Width(text.substr(start, end - start)));
                 start = end + 1;
             }
             width += 2 * prepared.padding_x + prepared.indent;
@@ -568,6 +742,8 @@ class Layout {
     std::vector<std::pair<const Band*, double>> repeat_headers_;
     bool reprinting_ = false;
     std::vector<DeferredText> deferred_;
+    std::vector<int> emitted_;  // band object -> its prepared object on the sheet, while emitting
+    std::map<std::tuple<std::string, double, bool, bool>, FontMetrics> metrics_;
 };
 
 }  // namespace

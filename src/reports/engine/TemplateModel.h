@@ -87,8 +87,12 @@ struct TemplateObject {
     bool frame = true;    // check boxes: the four sides drawn
     bool spaced = false;  // bar codes: the value is letter-spaced; its inserted blanks go
 
-    int picture = -1;      // index into Template::pictures
-    int target_page = -1;  // subreports: index into Template::pages
+    int picture = -1;         // index into Template::pictures
+    int target_page = -1;     // subreports: index into Template::pages
+    std::string target_name;  // subreports: the page as the file names it
+    // Texts: when > 0, the text starts right after the text of the object
+    // this many places before it in its band (an italic note after a caption).
+    int after = 0;
 };
 
 enum class BandKind : std::uint8_t {
@@ -106,11 +110,12 @@ struct Band {
     std::string name;
     int line = 0;
     double height = 0;
-    int dataset = -1;       // data bands: index into Template::datasets, -1 for none
-    int row_limit = 0;      // data bands: 0 = no limit
-    TextParts group_by;     // group headers: the value whose change starts a group
-    bool new_page = false;  // start on a fresh sheet
-    bool repeat = false;    // headers: printed again at the top of each new sheet
+    int dataset = -1;             // data bands: index into Template::datasets, -1 for none
+    int row_limit = 0;            // data bands: 0 = no limit
+    TextParts group_by;           // group headers: the value whose change starts a group
+    bool new_page = false;        // start on a fresh sheet
+    bool repeat = false;          // headers: printed again at the top of each new sheet
+    bool keep_with_next = false;  // moves to a new sheet unless what follows fits beside it
     std::vector<TemplateObject> objects;
 };
 

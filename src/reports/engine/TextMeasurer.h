@@ -1,27 +1,46 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "reports/engine/TemplateModel.h"
 
 namespace orvane {
 
-// Measures texts for the objects that grow to the width of their text. The
-// painting side supplies the real one; the engine itself has no fonts.
+// The measures of one font, in units: the advance width of each of the 256
+// characters of the code page, and the distance from one line to the next.
+// Texts print without kerning or ligatures, so a text is as wide as the sum
+// of its characters.
+struct FontMetrics {
+    std::array<double, 256> advance{};
+    double line_height = 0;
+
+    double Width(std::string_view text) const {
+        double width = 0;
+        for (const char c : text) width += advance[static_cast<unsigned char>(c)];
+        return width;
+    }
+};
+
+// Measures the fonts of a template for the layout (texts that grow to their
+// width, values shrunk or wrapped to fit their boxes). The painting side
+// supplies the real one; the engine itself has no fonts.
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
 
-    // The advance width, in units, of a one-line Windows-1252 text.
-    virtual double TextWidth(std::string_view text, const FontSpec& font) const = 0;
+    virtual FontMetrics Metrics(const FontSpec& font) const = 0;
 };
 
-// A measurer without fonts: every character is half the font size wide.
-// Good enough for tests and for documents without growing texts.
+// A measurer without fonts: every character is half the font size wide and a
+// line 1.2 times the size high. Good enough for tests of the layout rules.
 class ApproximateTextMeasurer : public TextMeasurer {
   public:
-    double TextWidth(std::string_view text, const FontSpec& font) const override {
-        return static_cast<double>(text.size()) * font.size * 0.5;
+    FontMetrics Metrics(const FontSpec& font) const override {
+        FontMetrics metrics;
+        metrics.advance.fill(font.size * 0.5);
+        metrics.line_height = font.size * 1.2;
+        return metrics;
     }
 };
 

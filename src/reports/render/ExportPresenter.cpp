@@ -4,6 +4,7 @@
 #include "reports/catalogue/ReportBuilder.h"
 #include "reports/render/DocumentExport.h"
 #include "reports/render/PagePainter.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 
@@ -20,6 +21,13 @@ void ExportPresenter::Present(const StagedReport& report) {
     const PreparedDocument document = BuildReport(report, measurer, resources_);
     const std::vector<std::filesystem::path> files = ExportDocument(document, output_);
     written_ = files.empty() ? output_ : files.front();
+    cut_texts_ = document.cut_texts;
+}
+
+std::string CutTextWarning(const CutText& cut) {
+    return "\"" + AnsiToUtf8(cut.text) + "\" cut to fit " +
+           (cut.field.empty() ? std::string("its box") : AnsiToUtf8(cut.field)) + " on page " +
+           std::to_string(cut.sheet);
 }
 
 std::filesystem::path DefaultOutputPath(const std::filesystem::path& file, bool acknowledgement) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
 #include "staging/ReportPresenter.h"
 
@@ -23,11 +26,19 @@ class ExportPresenter : public ReportPresenter {
     // The file (or first page image) written by the last Present.
     const std::filesystem::path& Written() const { return written_; }
 
+    // The texts that the last Present printed cut at their box edge.
+    const std::vector<CutText>& CutTexts() const { return cut_texts_; }
+
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
     std::filesystem::path written_;
+    std::vector<CutText> cut_texts_;
 };
+
+// One warning line for a text printed cut: `"ANDAMAN AND NICOBAR ISLANDS" cut
+// to fit pi_State on page 1` (UTF-8, without the line break).
+std::string CutTextWarning(const CutText& cut);
 
 // The PDF next to the return, named after it: RETURN.pdf, or RETURN-ack.pdf
 // for the acknowledgement.

@@ -324,8 +324,16 @@ void UseUnits(QPainter& painter, double dots_per_inch) {
     painter.scale(dots_per_inch / 96.0, dots_per_inch / 96.0);
 }
 
-double QtTextMeasurer::TextWidth(std::string_view text, const FontSpec& font) const {
-    return QFontMetricsF(ReportFont(font)).horizontalAdvance(FromAnsi(text));
+FontMetrics QtTextMeasurer::Metrics(const FontSpec& font) const {
+    const QFontMetricsF metrics(ReportFont(font));
+    FontMetrics measures;
+    for (int byte = ' '; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        measures.advance[static_cast<std::size_t>(byte)] =
+            metrics.horizontalAdvance(FromAnsi(std::string_view(&c, 1)));
+    }
+    measures.line_height = metrics.lineSpacing();
+    return measures;
 }
 
 }  // namespace orvane

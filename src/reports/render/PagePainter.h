@@ -92,7 +92,7 @@ void UseUnits(QPainter& painter, double dots_per_inch);
 // Measures texts with the fonts the painter uses.
 class QtTextMeasurer : public TextMeasurer {
   public:
-    double TextWidth(std::string_view text, const FontSpec& font) const override;
+    FontMetrics Metrics(const FontSpec& font) const override;
 };
 
 }  // namespace orvane

@@ -242,8 +242,8 @@ TEST(TemplateLoader, ErrorsNameTheFileAndTheLine) {
         {"<report/>", "test.xml, line 1: the template has no <page>"},
         {"<report>\n<page name=\"P\" colour=\"red\"/></report>",
          "test.xml, line 2: <page> does not take the attribute 'colour'"},
-        {"<report><page name=\"P\">\n<band kind=\"data\"/></page></report>",
-         "test.xml, line 2: <band> needs the attribute 'height'"},
+        {"<report><page name=\"P\">\n<band height=\"1\"/></page></report>",
+         "test.xml, line 2: <band> needs the attribute 'kind'"},
         {"<report><page name=\"P\">\n<band kind=\"detail\" height=\"1\"/></page></report>",
          "line 2: there is no band kind 'detail'"},
         {"<report><page name=\"P\"><band kind=\"data\" height=\"1\">\n\n<text x=\"1mm\" y=\"0\" "
