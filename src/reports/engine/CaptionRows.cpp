@@ -22,7 +22,8 @@ struct ItemColumns {
 struct ItemLook {
     Style caption;  // captions: the block's style
     Style value;    // amounts: the block's font, not bold
-    Style label;    // numbers, sub-item marks and references: bold, small
+    Style label;    // sub-item marks and references: bold, small
+    Style number;   // item numbers: as the labels unless the block says otherwise
     Style note;     // italic words after a caption
     Colour shade = kShadeGrey;
     Colour number_fill = kNoColour;
@@ -150,7 +151,7 @@ class ItemsLayout {
         const Rect column{columns_.x, run.top, columns_.number, run.bottom - run.top};
         placed_.Add(LoadContext::BoxObject(run.line, column, look_.pen, look_.number_fill));
         if (run.number.empty()) return;
-        Style style = look_.label;
+        Style style = look_.number;
         if (look_.number_fill == kBlack) style.colour = kWhite;
         TemplateObject text = context_.TextObject(
             run.line, style, {columns_.x, run.top, columns_.number, run.first_height},
@@ -258,7 +259,7 @@ Placed ExpandBar(Element& e, LoadContext& context, const Style& inherited, doubl
     TemplateObject text = context.TextObject(e.Line(), style, {text_x, 0, x + w - text_x, h},
                                              LoadContext::Literal(title));
     text.halign = align;
-    text.indent = 2;
+    text.indent = e.Number("indent", 2);
     placed.Add(std::move(text));
     if (const auto note = e.Get("note")) {
         Style italic = style;
@@ -296,9 +297,12 @@ Placed ExpandItems(Element& e, LoadContext& context, const Style& inherited, dou
     look.label.font.bold = true;
     look.label.font.italic = false;
     look.label.font.size = e.Number("label-size", 11);
+    look.number = look.label;
+    look.number.font.size = e.Number("no-size", look.label.font.size);
     look.note = look.label;
     look.note.font.bold = false;
     look.note.font.italic = true;
+    look.note.font.size = e.Number("note-size", 11);
     look.shade = context.ReadColour(e, "shade", kShadeGrey);
     look.number_fill = context.ReadColour(e, "no-fill", kNoColour);
     look.pen = e.Number("pen", 0.5);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kCaptionHeight = 15;  // the label line at the top of a cell
 constexpr double kCheckSize = 12;
+constexpr double kTickSize = 10;
 
 enum class Ruling : std::uint8_t { kCells, kRows, kValues, kNone };
 
@@ -34,7 +35,7 @@ struct GridCell {
     int span = 1, rowspan = 1;
     CellLook look;
     std::optional<bool> frame;
-    double indent = 0;
+    std::optional<double> indent;  // of its text; where its boxes or check boxes start
     std::optional<double> padding;
     std::string name;
     TextParts text;     // the cell's own text (a caption, a heading)
@@ -43,9 +44,13 @@ struct GridCell {
     TextParts note;     // small italic words after the caption or text
     int boxes = 0;
     std::optional<double> box, box_height;
+    bool tick = false;  // a ticked box after the caption: "(Tick) [v]"
     std::vector<CellCheck> checks;
+    pugi::xml_node children;  // <check>s and constructs placed in the cell
+    const TemplateSource* source = nullptr;
+    std::string dataset;
 
-    bool HoldsValue() const { return !value.empty() || boxes > 0 || !checks.empty(); }
+    bool HoldsValue() const { return !value.empty() || boxes > 0 || !checks.empty() || children; }
 };
 
 struct GridRow {
@@ -66,6 +71,7 @@ struct GridSpec {
     Ruling ruling = Ruling::kCells;
     HAlign align = HAlign::kLeft;
     VAlign valign = VAlign::kCenter;
+    Colour fill = kNoColour;
 };
 
 CellLook ReadLook(Element& e, LoadContext& context) {
@@ -105,7 +111,7 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     if (cell.span < 1 || cell.rowspan < 1) e.Fail("span and rowspan are at least 1");
     cell.look = ReadLook(e, context);
     if (e.Node().attribute("frame")) cell.frame = e.Flag("frame", true);
-    cell.indent = e.Number("indent", 0);
+    cell.indent = e.OptionalNumber("indent");
     cell.padding = e.OptionalNumber("padding");
     cell.name = e.Get("name").value_or("");
     if (const auto value = e.Get("value")) cell.value = context.Value(*value, e, dataset);
@@ -117,16 +123,16 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     const bool expressions = e.Flag("expr", false);
     const auto check = e.Get("check");
 
+    cell.tick = e.Flag("tick", false);
     bool has_children = false;
-    for (const pugi::xml_node child : e.Node().children())
+    for (const pugi::xml_node child : e.Node().children()) {
         has_children |= child.type() == pugi::node_element;
+    }
     if (has_children) {
-        context.ForEachChild(e, [&](Element& child) {
-            if (child.Tag() != "check") {
-                child.Fail("<c> holds <check>, not <" + std::string(child.Tag()) + ">");
-            }
-            cell.checks.push_back(ReadCheck(child, context, dataset));
-        });
+        // Read when the cell is placed, as they need its size.
+        cell.children = e.Node();
+        cell.source = &e.Source();
+        cell.dataset = std::string(dataset);
     } else {
         const std::string content = NormaliseContent(e.Content());
         if (check) {
@@ -139,9 +145,8 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     if (!cell.text.empty() && !cell.value.empty()) {
         e.Fail("a cell holds its own text or a value, not both (a label goes in caption=...)");
     }
-    if (cell.boxes > 0 && cell.value.empty()) e.Fail("letter boxes need a value");
     if (cell.boxes < 0) e.Fail("boxes cannot be negative");
-    if ((cell.boxes > 0 || !cell.checks.empty()) && !cell.text.empty()) {
+    if ((cell.boxes > 0 || !cell.checks.empty() || has_children) && !cell.text.empty()) {
         e.Fail("a cell with boxes or check boxes takes its label as caption=...");
     }
     return cell;
@@ -239,7 +244,7 @@ class GridLayout {
         const Style style = cell.look.style.Over(row.look.style.Over(col.style.Over(grid_.style)));
         const HAlign align = pick(cell.look.align, row.look.align, col.align, grid_.align);
         const VAlign valign = pick(cell.look.valign, row.look.valign, col.valign, grid_.valign);
-        const Colour fill = pick(cell.look.fill, row.look.fill, col.fill, kNoColour);
+        const Colour fill = pick(cell.look.fill, row.look.fill, col.fill, grid_.fill);
         const auto span = static_cast<std::size_t>(cell.span);
         const auto rows = static_cast<std::size_t>(cell.rowspan);
         const Rect box{column_x_[column], row_y_[r], column_x_[column + span] - column_x_[column],
@@ -260,22 +265,50 @@ class GridLayout {
         label.font.bold = true;
         label.font.size = grid_.label_size;
         if (!cell.caption.empty()) {
-            AddText(cell, label, HAlign::kLeft, VAlign::kCenter,
-                    {area.x, area.y, area.w, kCaptionHeight}, cell.caption, true);
-            AddNote(cell, label, {area.x, area.y, area.w, kCaptionHeight});
+            TemplateObject caption = context_.TextObject(
+                cell.line, label, {area.x, area.y + 1, area.w, kCaptionHeight}, cell.caption);
+            caption.valign = VAlign::kTop;
+            placed_.Add(std::move(caption));
+            AddNote(cell, label, {area.x, area.y + 1, area.w, kCaptionHeight});
+            AddTick(cell, {area.x, area.y, area.w, kCaptionHeight});
             area.y += kCaptionHeight;
             area.h -= kCaptionHeight;
         }
         if (!cell.text.empty()) {
             AddText(cell, style, align, valign, area, cell.text, true);
-            if (cell.caption.empty()) AddNote(cell, style, area);
+            if (cell.caption.empty()) {
+                AddNote(cell, style, area);
+                AddTick(cell, area);
+            }
         }
         if (!cell.value.empty() && cell.boxes == 0) {
             AddText(cell, style, align, valign, area, cell.value, false);
             placed_.objects.back().name = cell.name;
         }
         if (cell.boxes > 0) PlaceBoxes(cell, style, align, area);
-        if (!cell.checks.empty()) PlaceChecks(cell, style, area);
+        if (!cell.checks.empty()) PlaceChecks(cell.checks, cell, style, area);
+        if (cell.children) PlaceChildren(cell, style, area);
+    }
+
+    // <check>s share the value area from left to right; other constructs
+    // stand where they say, from the cell's top left corner.
+    void PlaceChildren(const GridCell& cell, const Style& style, Rect area) {
+        const Element holder(cell.children, *cell.source);
+        std::vector<CellCheck> checks;
+        const Rect box{area.x, cell.caption.empty() ? area.y : area.y - kCaptionHeight, area.w,
+                       cell.caption.empty() ? area.h : area.h + kCaptionHeight};
+        context_.ForEachChild(holder, [&](Element& child) {
+            if (child.Tag() == "check") {
+                checks.push_back(ReadCheck(child, context_, cell.dataset));
+                return;
+            }
+            const double x = child.Number("x", 0);
+            const double y = child.RequireNumber("y");
+            Placed placed = context_.read_content(child, style, box.w - x);
+            for (TemplateObject& object : placed.objects) object.x += box.x;
+            placed_.Append(std::move(placed), box.y + y);
+        });
+        if (!checks.empty()) PlaceChecks(checks, cell, style, area);
     }
 
     void AddText(const GridCell& cell, const Style& style, HAlign align, VAlign valign, Rect area,
@@ -283,7 +316,7 @@ class GridLayout {
         TemplateObject object = context_.TextObject(cell.line, style, area, text);
         object.halign = align;
         object.valign = valign;
-        object.indent = cell.indent;
+        object.indent = cell.indent.value_or(0);
         object.wrap = wrap;
         if (cell.padding) object.padding_x = *cell.padding;
         placed_.Add(std::move(object));
@@ -302,11 +335,26 @@ class GridLayout {
         placed_.Add(std::move(note));
     }
 
+    // The ticked box that the forms print after "(Tick)".
+    void AddTick(const GridCell& cell, Rect strip) {
+        if (!cell.tick) return;
+        TemplateObject tick;
+        tick.kind = ObjectKind::kCheckBox;
+        tick.line = cell.line;
+        tick.x = strip.x;
+        tick.y = strip.y + (strip.h - kTickSize) / 2;
+        tick.w = kTickSize;
+        tick.h = kTickSize;
+        tick.text = LoadContext::Literal("1");
+        tick.after = 1;
+        placed_.Add(std::move(tick));
+    }
+
     void PlaceBoxes(const GridCell& cell, const Style& style, HAlign align, Rect area) {
         const double count = cell.boxes;
         const double w = cell.box.value_or(std::min(15.0, (area.w - 4) / count));
         const double h = cell.box_height.value_or(std::min(18.0, area.h - 4));
-        double x = area.x + 2;
+        double x = area.x + cell.indent.value_or(2);
         if (align == HAlign::kCenter) x = area.x + (area.w - count * w) / 2;
         if (align == HAlign::kRight) x = area.x + area.w - 2 - count * w;
         Placed boxes =
@@ -316,10 +364,12 @@ class GridLayout {
         placed_.Append(std::move(boxes), 0);
     }
 
-    void PlaceChecks(const GridCell& cell, const Style& style, Rect area) {
-        const double share = (area.w - 4) / static_cast<double>(cell.checks.size());
-        double x = area.x + 4;
-        for (const CellCheck& check : cell.checks) {
+    void PlaceChecks(const std::vector<CellCheck>& checks, const GridCell& cell, const Style& style,
+                     Rect area) {
+        const double start = cell.indent.value_or(4);
+        const double share = (area.w - start) / static_cast<double>(checks.size());
+        double x = area.x + start;
+        for (const CellCheck& check : checks) {
             const double w = check.w.value_or(share);
             placed_.Append(
                 CheckCaptionObjects(check.line, context_, style, {x, area.y, w - 4, area.h},
@@ -380,12 +430,14 @@ Placed ExpandGrid(Element& e, LoadContext& context, const Style& inherited, doub
     grid.ruling = ReadRuling(e);
     grid.align = context.ReadHAlign(e, "align", HAlign::kLeft);
     grid.valign = context.ReadVAlign(e, "valign", VAlign::kCenter);
+    grid.fill = context.ReadColour(e, "fill", kNoColour);
     const double row_height = e.Number("row-height", 18);
     const std::string dataset = e.Get("dataset").value_or("");
     if (!dataset.empty()) context.DatasetIndex(dataset, e);
     const auto columns = e.Get("columns");
 
     std::string widths_from_cols;
+    bool single_row = false;
     context.ForEachChild(e, [&](Element& child) {
         if (child.Tag() == "col") {
             if (!grid.rows.empty()) child.Fail("the <col>s of a grid come before its rows");
@@ -396,9 +448,18 @@ Placed ExpandGrid(Element& e, LoadContext& context, const Style& inherited, doub
             }
             grid.columns.push_back(ReadLook(child, context));
         } else if (child.Tag() == "row") {
+            if (single_row) child.Fail("a grid holds <row>s or the <c>s of one row, not both");
             grid.rows.push_back(ReadRow(child, context, dataset, row_height));
+        } else if (child.Tag() == "c") {
+            // A grid of one row may hold its cells directly.
+            if (!grid.rows.empty() && !single_row) {
+                child.Fail("a grid holds <row>s or the <c>s of one row, not both");
+            }
+            if (!single_row) grid.rows.push_back({e.Line(), row_height, {}, {}});
+            single_row = true;
+            grid.rows.back().cells.push_back(ReadCell(child, context, dataset));
         } else {
-            child.Fail("<grid> holds <col> and <row>, not <" + std::string(child.Tag()) + ">");
+            child.Fail("<grid> holds <col>, <row> and <c>, not <" + std::string(child.Tag()) + ">");
         }
     });
     grid.widths = ColumnWidths(columns.value_or(widths_from_cols), grid.w, e);

@@ -83,6 +83,11 @@ class LoadContext {
     TemplateObject TextObject(int line, const Style& style, Rect box, TextParts text);
     static TemplateObject BoxObject(int line, Rect box, double pen, Colour fill = kNoColour);
 
+    // Reads any construct of a band (a text, a grid, letter boxes, ...) with
+    // `width` units from its left edge to the right edge of what holds it;
+    // set by the template loader, used by helpers that hold constructs.
+    std::function<Placed(Element&, const Style&, double width)> read_content;
+
     // Calls `read` for each element child, in order, and then checks that it
     // read every attribute; an <include> stands for the children of its
     // fragment, read with the fragment's parameters. Blank text between the

@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 
 constexpr double kTolerance = 0.01;  // units; absorbs rounding when bands fill a sheet exactly
-constexpr double kNoteGap = 4;       // units between a caption and the note after it
+constexpr double kNoteGap = 6;       // units between a caption and the note after it
 
 // A numbered row whose number reads "." continues the row above it (a
 // deductor's address, a bank's branch); the two stay on one sheet.
@@ -489,6 +489,13 @@ class Layout {
                     break;
                 case ObjectKind::kCheckBox: {
                     prepared.kind = PreparedKind::kCheckBox;
+                    if (object.after > 0 && static_cast<std::size_t>(object.after) <= index) {
+                        const float width = prepared.w;
+                        PlaceAfter(prepared,
+                                   emitted_[index - static_cast<std::size_t>(object.after)], page);
+                        prepared.x += prepared.padding_x;
+                        prepared.w = width;
+                    }
                     const bool ticked = TrimBlanks(EvaluateToString(object.text)) == "1";
                     prepared.flags = static_cast<std::uint8_t>((ticked ? kChecked : 0) |
                                                                (object.frame ? kFramed : 0));

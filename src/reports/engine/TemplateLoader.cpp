@@ -37,6 +37,9 @@ class Loader {
         : xml_(xml), context_(template_, resources) {
         source_.file = std::string(file);
         source_.lines = std::make_shared<const LineIndex>(xml);
+        context_.read_content = [this](Element& e, const Style& style, double width) {
+            return ReadBandContent(e, style, width);
+        };
     }
 
     Template Load() {
