@@ -7,6 +7,7 @@
 #include "mapping/Recognition.h"
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/catalogue/StagingDatasets.h"
+#include "reports/catalogue/StagingKeys.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/TemplateLoader.h"
 
@@ -54,6 +55,12 @@ std::string PrintedFormName(std::string_view store_name) {
     return std::string(store_name);
 }
 
+FieldCheck FieldCheckOf(const ReportFormClass& form_class, const ResourceStore& resources) {
+    auto keys = KnownStagingKeys(resources, form_class.staging_file);
+    if (!keys) return {};
+    return KnownFieldsCheck(form_class, std::move(*keys));
+}
+
 PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& measurer,
                              const ResourceStore& resources) {
     if (!report.choice) {
@@ -64,7 +71,8 @@ PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& mea
     if (form_class == nullptr) ThrowNotAvailable(report);
     const TemplateSpec* template_file = FindTemplate(*form_class, report.choice->component);
     if (template_file == nullptr || !resources.Find(template_file->file)) ThrowNotAvailable(report);
-    const Template report_template = LoadTemplateFile(resources, template_file->file);
+    const Template report_template =
+        LoadTemplateFile(resources, template_file->file, FieldCheckOf(*form_class, resources));
 
     const StagingReader reader(report.staging_file.parent_path() / form_class->staging_file);
     std::vector<std::unique_ptr<Dataset>> datasets;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextMeasurer.h"
 #include "staging/ReportPresenter.h"
 
@@ -17,6 +19,12 @@ namespace orvane {
 // not available yet or cannot be read.
 PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& measurer,
                              const ResourceStore& resources = EmbeddedResources());
+
+// The check that the templates of a report form class pass as they load: the
+// fields they read are keys that the mapping writes (none when the program
+// keeps no keys for the class's staging file).
+FieldCheck FieldCheckOf(const ReportFormClass& form_class,
+                        const ResourceStore& resources = EmbeddedResources());
 
 // The form as the user knows it, from a store name: "ITR-1", "ITR-4S", or
 // "the acknowledgement".

@@ -107,7 +107,11 @@ TextParts LoadContext::Literal(std::string_view utf8) {
 
 TextParts LoadContext::Field(std::string_view dataset, std::string_view field,
                              const Element& e) const {
-    return {TextPart{TextPart::Kind::kField, Utf8ToAnsi(field), DatasetIndex(dataset, e)}};
+    const int index = DatasetIndex(dataset, e);
+    if (field_check) {
+        if (const auto problem = field_check(dataset, field)) e.Fail(*problem);
+    }
+    return {TextPart{TextPart::Kind::kField, Utf8ToAnsi(field), index}};
 }
 
 TextParts LoadContext::Value(std::string_view utf8, const Element& e,

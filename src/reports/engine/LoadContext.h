@@ -88,6 +88,9 @@ class LoadContext {
     // set by the template loader, used by helpers that hold constructs.
     std::function<Placed(Element&, const Style&, double width)> read_content;
 
+    // Says why a field may not be read, or nothing; none checks nothing.
+    std::function<std::optional<std::string>(std::string_view, std::string_view)> field_check;
+
     // Calls `read` for each element child, in order, and then checks that it
     // read every attribute; an <include> stands for the children of its
     // fragment, read with the fragment's parameters. Blank text between the

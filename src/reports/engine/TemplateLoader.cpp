@@ -33,8 +33,10 @@ constexpr std::array<std::pair<std::string_view, BandKind>, 7> kBandKinds = {{
 // the pages and bands they name.
 class Loader {
   public:
-    Loader(std::string_view xml, std::string_view file, const ResourceStore& resources)
+    Loader(std::string_view xml, std::string_view file, const ResourceStore& resources,
+           const FieldCheck& check)
         : xml_(xml), context_(template_, resources) {
+        context_.field_check = check;
         source_.file = std::string(file);
         source_.lines = std::make_shared<const LineIndex>(xml);
         context_.read_content = [this](Element& e, const Style& style, double width) {
@@ -408,14 +410,16 @@ class Loader {
 
 }  // namespace
 
-Template LoadTemplate(std::string_view xml, std::string_view file, const ResourceStore& resources) {
-    return Loader(xml, file, resources).Load();
+Template LoadTemplate(std::string_view xml, std::string_view file, const ResourceStore& resources,
+                      const FieldCheck& check) {
+    return Loader(xml, file, resources, check).Load();
 }
 
-Template LoadTemplateFile(const ResourceStore& resources, std::string_view file) {
+Template LoadTemplateFile(const ResourceStore& resources, std::string_view file,
+                          const FieldCheck& check) {
     const auto xml = resources.Find(file);
     if (!xml) throw Error("There is no report template " + std::string(file));
-    return LoadTemplate(*xml, file, resources);
+    return LoadTemplate(*xml, file, resources, check);
 }
 
 }  // namespace orvane

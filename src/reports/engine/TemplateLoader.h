@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "reports/engine/ResourceStore.h"
@@ -7,15 +10,23 @@
 
 namespace orvane {
 
+// Says why a template may not read a field of a dataset, or nothing when it
+// may. The catalogue passes one that knows the keys the mapping writes.
+using FieldCheck =
+    std::function<std::optional<std::string>(std::string_view dataset, std::string_view field)>;
+
 // Reads a template from its XML text and expands its layout helpers into
 // plain objects. `file` names the template in messages; pictures are read
 // from `resources`. Throws Error "<file>, line <n>: <what>" for anything that
 // cannot be read, so that a faulty template stops the run with its place.
-Template LoadTemplate(std::string_view xml, std::string_view file, const ResourceStore& resources);
+// Every field reference passes `check`, or the load fails at its place.
+Template LoadTemplate(std::string_view xml, std::string_view file, const ResourceStore& resources,
+                      const FieldCheck& check = {});
 
 // Reads the template file `file` from `resources`; throws Error when the
 // store has no such file.
-Template LoadTemplateFile(const ResourceStore& resources, std::string_view file);
+Template LoadTemplateFile(const ResourceStore& resources, std::string_view file,
+                          const FieldCheck& check = {});
 
 // The paper sizes the templates name, in units: A4 and Letter, portrait.
 struct PaperSize {

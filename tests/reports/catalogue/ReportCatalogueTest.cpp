@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reports/catalogue/ReportBuilder.h"
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateLoader.h"
@@ -147,11 +148,16 @@ TEST(ReportCatalogue, AgreesWithTheDispatch) {
 
 // A template compiled into the program has the pages its form has and reads
 // only datasets its class carries.
+// Each embedded template loads with the check of its class: it reads only the
+// class's datasets, and only keys that the mapping writes to their sections.
 TEST(ReportCatalogue, EmbeddedTemplatesFitTheirClass) {
     for (const ReportFormClass& form_class : ReportFormClasses()) {
         for (const TemplateSpec& template_file : form_class.templates) {
             if (!EmbeddedResources().Find(template_file.file)) continue;
-            const Template report = LoadTemplateFile(EmbeddedResources(), template_file.file);
+            SCOPED_TRACE(template_file.file);
+            Template report;
+            ASSERT_NO_THROW(report = LoadTemplateFile(EmbeddedResources(), template_file.file,
+                                                      FieldCheckOf(form_class)));
             EXPECT_EQ(static_cast<int>(report.pages.size()), template_file.pages)
                 << template_file.file;
             for (const std::string& name : report.datasets) {

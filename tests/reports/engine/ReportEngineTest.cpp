@@ -470,5 +470,101 @@ TEST_F(ReportEngineTest, ATemplateReadingADatasetTheFormLacksIsRefused) {
     }
 }
 
+// A band that fills the first sheet but for `room` units (1046.9 in all).
+std::string Filler(double room) {
+    return "<band kind=\"data\" rows=\"1\" height=\"" + std::to_string(1046.9 - room) + "\">" +
+           Text("Filler") + "</band>";
+}
+
+std::vector<std::vector<std::string>> Sheets(const PreparedDocument& doc) {
+    std::vector<std::vector<std::string>> sheets;
+    for (const PreparedPage& page : doc.pages) sheets.push_back(Texts(page));
+    return sheets;
+}
+
+TEST_F(ReportEngineTest, HeadingsRowsAndTotalsKeepTogetherAcrossSheets) {
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    struct Case {
+        std::string_view what;
+        std::vector<Row> rows;
+        double room;
+        Sheets_ sheets;
+    };
+    const std::vector<Case> cases = {
+        {"all fit",
+         {{{"SrNo", "1"}, {"Bank", "SBI"}}, {{"SrNo", "2"}, {"Bank", "PNB"}}},
+         60,
+         {{"Filler", "Heading", "SBI", "PNB", "Total"}}},
+        {"the total takes the last row with it",
+         {{{"SrNo", "1"}, {"Bank", "SBI"}}, {{"SrNo", "2"}, {"Bank", "PNB"}}},
+         55,
+         {{"Filler", "Heading", "SBI"}, {"PNB", "Total"}}},
+        {"the heading does not stay alone",
+         {{{"SrNo", "1"}, {"Bank", "SBI"}}, {{"SrNo", "2"}, {"Bank", "PNB"}}},
+         25,
+         {{"Filler"}, {"Heading", "SBI", "PNB", "Total"}}},
+        {"a row keeps its address row",
+         {{{"SrNo", "1"}, {"Bank", "SBI"}},
+          {{"SrNo", "2"}, {"Bank", "PNB"}},
+          {{"SrNo", " ."}, {"Bank", "Address of PNB"}},
+          {{"SrNo", "3"}, {"Bank", "UCO"}}},
+         45,
+         {{"Filler", "Heading", "SBI"}, {"PNB", "Address of PNB", "UCO", "Total"}}},
+    };
+    for (const Case& c : cases) {
+        it_ = FakeDataset::Numbered(c.rows);
+        const PreparedDocument doc =
+            Prepare("<page name=\"Page1\">" + Filler(c.room) + kItRows + "</page>");
+        EXPECT_EQ(Sheets(doc), c.sheets) << c.what;
+    }
+}
+
+TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
+    const std::string title =
+        "<band kind=\"data\" rows=\"1\" height=\"20\" keep-with-next=\"true\">" +
+        Text("Schedule IT") + "</band>";
+    const PreparedDocument moved =
+        Prepare("<page name=\"Page1\">" + Filler(45) + title + kItRows + "</page>");
+    EXPECT_EQ(Sheets(moved), (std::vector<std::vector<std::string>>{
+                                 {"Filler"}, {"Schedule IT", "Heading", "SBI", "PNB", "Total"}}));
+    const PreparedDocument kept =
+        Prepare("<page name=\"Page1\">" + Filler(55) + title + kItRows + "</page>");
+    EXPECT_EQ(Sheets(kept).front(),
+              (std::vector<std::string>{"Filler", "Schedule IT", "Heading", "SBI"}));
+}
+
+TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
+    struct Case {
+        std::string name;
+        std::string box;  // w, h of a 13-unit text: 6.5 units a character, 15.6 a line
+        std::string printed;
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"ASHA RAO", R"(w="100" h="16")", "ASHA RAO", false},
+        {"ASHA RAO KUMARI", R"(w="90" h="16")", "ASHA RAO KUMARI", false},  // smaller
+        {"ASHA RAO KUMARI SHARMA", R"(w="90" h="40")", "ASHA RAO\nKUMARI SHARMA", false},
+        {"ASHA RAO KUMARI SHARMA OF NELLORE", R"(w="90" h="16")",
+         "ASHA RAO KUMARI SHARMA OF NELLORE", true},
+    };
+    for (const Case& c : cases) {
+        gen_ = FakeDataset::Single({{"pi_Name", c.name}});
+        const PreparedDocument doc = Prepare(
+            R"(<page name="Page1"><band kind="data" rows="1" height="50">
+              <text x="0" y="0" )" +
+            c.box + R"( wrap="false">[dsPartA_Gen."pi_Name"]</text></band></page>)");
+        const PreparedPage& page = doc.pages.at(0);
+        EXPECT_EQ(Texts(page), std::vector<std::string>{c.printed}) << c.name;
+        if (c.cut) {
+            ASSERT_EQ(doc.cut_texts.size(), 1u) << c.name;
+            EXPECT_EQ(doc.cut_texts[0].sheet, 1u);
+            EXPECT_EQ(doc.cut_texts[0].field, "pi_Name");
+            EXPECT_EQ(doc.cut_texts[0].text, c.name);
+        } else {
+            EXPECT_TRUE(doc.cut_texts.empty()) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvane

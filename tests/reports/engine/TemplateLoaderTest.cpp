@@ -305,6 +305,31 @@ TEST(TemplateLoader, ErrorsNameTheFileAndTheLine) {
     }
 }
 
+TEST(TemplateLoader, EveryFieldPassesTheCheckOrTheLoadStopsAtItsLine) {
+    std::vector<std::string> asked;
+    const FieldCheck check = [&](std::string_view dataset,
+                                 std::string_view field) -> std::optional<std::string> {
+        asked.push_back(std::string(dataset) + "." + std::string(field));
+        if (field == "pi_Frstname") return "dsPartA_Gen reads 'pi_Frstname'";
+        return std::nullopt;
+    };
+    const std::string xml = R"(<report datasets="dsPartA_Gen"><page name="P">
+<band kind="data" dataset="dsPartA_Gen" rows="1">
+  <grid columns="* *" dataset="dsPartA_Gen"><c caption="PAN" value="pi_PAN"/><c check="fs_Revised">Revised</c></grid>
+  <text w="100" h="10" expr="true">I, [dsPartA_Gen."veri_signby"]</text>
+  <text w="100" h="10">[dsPartA_Gen."pi_Frstname"]</text>
+</band></page></report>)";
+    try {
+        LoadTemplate(xml, "itr.xml", kNoFiles, check);
+        FAIL() << "loaded";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "itr.xml, line 5: dsPartA_Gen reads 'pi_Frstname'");
+    }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"dsPartA_Gen.pi_PAN", "dsPartA_Gen.fs_Revised",
+                                        "dsPartA_Gen.veri_signby", "dsPartA_Gen.pi_Frstname"}));
+}
+
 TEST(TemplateLoader, MissingTemplateFileIsAClearError) {
     try {
         LoadTemplateFile(kNoFiles, "itr2-2009-10.xml");

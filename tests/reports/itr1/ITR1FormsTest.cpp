@@ -19,6 +19,7 @@
 #include "staging/ReportDispatch.h"
 #include "support/RunOrvane.h"
 #include "support/Shell.h"
+#include "support/StagingFiles.h"
 #include "support/TempDir.h"
 
 namespace orvane {
@@ -294,6 +295,41 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
             EXPECT_TRUE(read.contains({dataset, key})) << dataset << " " << key;
         }
         EXPECT_GT(keys, 80);
+    }
+}
+
+// Returns with 75-character names and addresses, the longest state and
+// 15-digit amounts: names shrink, wrap or are cut with a warning naming the
+// field and the sheet; amounts print whole; the print succeeds.
+TEST(ITR1Forms, LongValuesFitTheirBoxesOrAreCutWithAWarning) {
+    struct Case {
+        std::string fixture;
+        std::string first_name;          // the field of the first name
+        std::vector<std::string> whole;  // texts that print in full
+    };
+    const std::vector<Case> cases = {
+        {"itr1-2008-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
+        {"itr1-2009-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
+        {"itr1-2010-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
+        {"itr1-2011-long.xml", "A1", {}},
+        {"itr4s-2011-long.xml", "A1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const test::TempDir dir;
+        const auto pdf = dir / "long.pdf";
+        const test::RunResult run = test::RunOrvane({"form", "--staging-dir", dir.Path().string(),
+                                                     "-o", pdf.string(), test::Fixture(c.fixture)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("\" cut to fit " + c.first_name + " on page 1\n"), std::string::npos)
+            << run.err;
+        for (const std::string& line : test::SplitLines(run.err, "\n")) {
+            if (line.empty()) continue;
+            EXPECT_TRUE(line.starts_with("warning: \"")) << line;
+        }
+        const std::string all = Joined(PdfSheets(pdf));
+        for (const std::string& text : c.whole)
+            EXPECT_NE(all.find(text), std::string::npos) << text;
     }
 }
 
