@@ -53,11 +53,13 @@ class ItemsLayout {
         const auto sub = e.Get("sub");
         const int level = static_cast<int>(e.Number("level", 1));
         if (level < 1) e.Fail("level is 1 or more");
-        if (number && sub) e.Fail("an item has a number or a sub-item mark, not both");
+        // "8 a Tax Payable ...": a number and the mark of its first sub-item
+        // may share a row.
         if (number) {
             StartNumber(e.Line(), *number);
             path_ = {*number};
-        } else if (sub) {
+        }
+        if (sub) {
             path_.resize(std::min<std::size_t>(path_.size(), static_cast<std::size_t>(level)));
             path_.resize(static_cast<std::size_t>(level), "");
             path_.push_back(*sub);

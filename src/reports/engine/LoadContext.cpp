@@ -71,6 +71,24 @@ void Placed::Append(Placed other, double dy) {
 LoadContext::LoadContext(Template& report, const ResourceStore& resources)
     : report_(report), resources_(resources) {}
 
+Placed LoadContext::FlowChildren(const Element& parent, const Style& style, double width) {
+    Placed flowed;
+    double flow = 0;
+    ForEachChild(parent, [&](Element& child) {
+        const auto y = child.OptionalNumber("y");
+        Placed placed = read_content(child, style, width);
+        const double top = y.value_or(flow);
+        if (!y) flow += placed.height;
+        flowed.height = std::max(flowed.height, top + placed.height);
+        for (const TemplateObject& object : placed.objects) {
+            flowed.height = std::max(flowed.height, top + object.y + object.h);
+        }
+        flowed.Append(std::move(placed), top);
+    });
+    flowed.height = std::max(flowed.height, flow);
+    return flowed;
+}
+
 int LoadContext::FontIndex(const FontSpec& font) {
     auto& fonts = report_.fonts;
     const auto found = std::find(fonts.begin(), fonts.end(), font);

@@ -97,6 +97,11 @@ class LoadContext {
     // elements is allowed, other text is not.
     void ForEachChild(const Element& parent, const std::function<void(Element&)>& read);
 
+    // Reads the children of `parent` as flowing content `width` units wide:
+    // a construct without y starts where the one before ended, one with y
+    // stands where it says. The height is what the content reaches down to.
+    Placed FlowChildren(const Element& parent, const Style& style, double width);
+
   private:
     const TemplateSource& Include(Element& include, pugi::xml_node& root);
     void ForEachChildOf(pugi::xml_node node, const TemplateSource& source,

@@ -262,6 +262,7 @@ class Layout {
                     return band.height + page.bands[i + 1].height;
                 }
                 if (band.kind == BandKind::kData && dropped_.contains(&band)) continue;
+                if (band.new_page) return 0;  // it starts a sheet of its own anyway
                 return band.height;
             }
         }

@@ -10,6 +10,7 @@
 #include "reports/engine/LetterBoxes.h"
 #include "reports/engine/LoadContext.h"
 #include "reports/engine/ObjectReaders.h"
+#include "reports/engine/Section.h"
 #include "reports/engine/Tables.h"
 #include "xml/AnsiCodePage.h"
 
@@ -158,23 +159,9 @@ class Loader {
         band.name = e.Get("name").value_or("");
 
         // Constructs without y flow: each starts where the one before ended.
-        const double width = PrintableWidth(page_index);
-        double flow = 0, lowest = 0;
-        context_.ForEachChild(e, [&](Element& child) {
-            const auto y = child.OptionalNumber("y");
-            Placed placed = ReadBandContent(child, style, width);
-            const double top = y.value_or(flow);
-            if (!y) flow += placed.height;
-            lowest = std::max(lowest, top + placed.height);
-            for (const TemplateObject& object : placed.objects) {
-                lowest = std::max(lowest, top + object.y + object.h);
-            }
-            for (TemplateObject& object : placed.objects) {
-                object.y += top;
-                band.objects.push_back(std::move(object));
-            }
-        });
-        band.height = height.value_or(std::max(flow, lowest));
+        Placed content = context_.FlowChildren(e, style, PrintableWidth(page_index));
+        band.objects = std::move(content.objects);
+        band.height = height.value_or(content.height);
         CheckUniqueNames(band, e);
         AddBand(page_index, std::move(band), e);
     }
@@ -185,6 +172,7 @@ class Loader {
         if (tag == "captionrow") return ExpandCaptionRow(e, context_, style, width);
         if (tag == "bar") return ExpandBar(e, context_, style, width);
         if (tag == "items") return ExpandItems(e, context_, style, width);
+        if (tag == "section") return ExpandSection(e, context_, style, width);
         if (tag == "grid") return ExpandGrid(e, context_, style, width);
         if (tag == "letterboxes") return ExpandLetterBoxes(e, context_, style);
         if (tag == "checkcaption") return ExpandCheckCaption(e, context_, style);

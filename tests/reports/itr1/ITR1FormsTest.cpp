@@ -96,16 +96,17 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
          3,
          "%d of 3",
          {"INDIAN INCOME TAX RETURN", "2008-2009", "MEENAKSHI", "GANGA APARTMENTS", "TAMILNADU",
-          "WARD 5(3) CHENNAI", "96000", "184500", "280500", "205500", "2627", "2680", "30112233445",
+          "WARD 5(3) CHENNAI", "96000", "184500", "280500", "205500", "2627", "2680",
+          "3 0 1 1 2 2 3 3 4 4 5",  // the bank account in its letter boxes
           // TDS on interest: a deductor, its address on the row below, and the totals
           "CHEI01122B", "7700112", "INDIAN BANK", "31-03-2008", "LUZ BRANCH CHENNAI", "CHEP04455K",
-          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "AJKPI4521M",
-          "2008-2009.", "Nil"}},
+          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "2008-2009.",
+          "Nil"}},
         {"itr1-2009.xml",
          3,
          "%d of 3",
          {"2009-2010", "RAVI", "LAKSHMI NIVAS", "ERNAKULAM SOUTH", "190231009, --",
-          "ravi.nair@example.in", "12400", "15900", "14900", "012345678901",
+          "ravi.nair@example.in", "12400", "15900", "14900", "0 1 2 3 4 5 6 7 8 9 0 1",
           // TDS on salary with the first employer's address, tax payment and branch
           "CHNK01234E", "KERALA STATE TEXTILE", "MARINE DRIVE KOCHI", "0001234",
           "COCHIN PORT TRUST", "-300", "STATE BANK OF TRAVANCORE", "0070046", "14-03-2009",
@@ -169,9 +170,8 @@ TEST(ITR1Forms, FlagsTickTheirBoxes) {
     const std::vector<Case> cases = {
         {"itr1-2008.xml",
          2008,
-         {"PSU", "Female", "Individual", "Original", "Resident but Not Ordinarily Resident",
-          "Savings"},
-         {"Govt", "Male", "HUF", "Revised", "Resident", "Non-Resident", "Current", "cheque, or"}},
+         {"PSU", "Female", "Original", "Resident but Not Ordinarily Resident", "Savings"},
+         {"Govt", "Male", "Revised", "Resident", "Non-Resident", "Current", "cheque, or"}},
         {"itr1-2009.xml",
          2009,
          {"Govt", "Male", "Revised", "Resident", "Current", "cheque, or"},
@@ -221,7 +221,9 @@ TEST(ITR1Forms, TheVerificationOf2010PrintsInPlaceOrOnASheetOfItsOwn) {
         // the sheet of its own names the return it belongs to
         const bool separate = std::string(choice) == "1";
         EXPECT_EQ(last.find("SARAL-II (ITR-1)") != std::string::npos, separate) << last;
-        EXPECT_NE(sheets[1].find("Tax-exempt interest income"), std::string::npos);
+        // in its place the verification keeps the other information with it
+        const std::string& other = separate ? sheets[1] : last;
+        EXPECT_NE(other.find("Tax-exempt interest income"), std::string::npos);
     }
 }
 
@@ -235,12 +237,16 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         std::set<std::string> unprinted;
     };
     const std::set<std::string> audit = {"ai_44aa1", "ai_44aa2", "ai_44ab1", "ai_44ab2"};
-    std::set<std::string> older = audit;
-    older.insert({"softwareby", "isverification"});
+    // the courtesy line prints once, in the page footers (SoftwareBy), not again as User
+    std::set<std::string> newer = audit;
+    newer.insert("user");
+    // the department's form of 2009-10 has no status row and no PAN in the verification
+    std::set<std::string> older = newer;
+    older.insert({"isverification", "pi_status1", "pi_status2", "veri_pan"});
     const std::vector<Case> cases = {
         {"itr1-2008.xml", 2008, older},
         {"itr1-2009.xml", 2009, older},
-        {"itr1-2010.xml", 2010, audit},
+        {"itr1-2010.xml", 2010, newer},
     };
     const auto lower = [](std::string text) {
         std::transform(text.begin(), text.end(), text.begin(),
