@@ -105,5 +105,35 @@ TEST(Bar, CarriesItsNumberAndNote) {
     EXPECT_TRUE(grey);
 }
 
+TEST(Items, ANumberAndItsFirstSubItemShareARow) {
+    const auto objects = Expand(R"(<items w="700" dataset="dsPartB" row-height="20">
+      <item no="8" sub="a" caption="Tax Payable on Aggregate Income" value="ti_8a"/>
+      <item sub="b" caption="Rebate" value="ti_8b"/>
+    </items>)");
+    EXPECT_DOUBLE_EQ(TextOf(objects, "8").y, 0);
+    EXPECT_DOUBLE_EQ(TextOf(objects, "a").y, 0);
+    EXPECT_DOUBLE_EQ(TextOf(objects, "8a").y, 0);
+    EXPECT_DOUBLE_EQ(TextOf(objects, "8b").y, 20);
+}
+
+TEST(Section, ItsHeadingTurnsInAColumnAsTallAsItsContent) {
+    const auto objects = Expand(R"(<section w="700" label="TAXES PAID" label-width="30">
+      <bar>Taxes Paid</bar>
+      <grid columns="*" row-height="40"><c>Row</c></grid>
+    </section>)");
+    const TemplateObject& heading = TextOf(objects, "TAXES PAID");
+    EXPECT_TRUE(heading.rotated);
+    EXPECT_DOUBLE_EQ(heading.x, 0);
+    EXPECT_DOUBLE_EQ(heading.w, 30);
+    EXPECT_DOUBLE_EQ(heading.h, 18 + 40);
+    EXPECT_DOUBLE_EQ(TextOf(objects, "Taxes Paid").x, 30);
+    EXPECT_DOUBLE_EQ(TextOf(objects, "Row").y, 18);
+    const bool full_width_bar =
+        std::any_of(objects.begin(), objects.end(), [](const TemplateObject& o) {
+            return o.kind == ObjectKind::kBox && o.x == 30 && o.w == 670;
+        });
+    EXPECT_TRUE(full_width_bar);
+}
+
 }  // namespace
 }  // namespace orvane
