@@ -535,7 +535,13 @@ class Layout {
 
         const bool deferred = AppendText(object.text, page, prepared);
         if (object.cell > 0) DropLetterSpacing(page, prepared);
-        if (object.grow_to_width) {
+        if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
+            // An amount with more digits than the form has boxes prints whole,
+            // smaller, across the boxes: never over the caption beside them.
+            prepared.cell = 0;
+            prepared.padding_x = 0;
+            Fit(object, prepared, page);
+        } else if (object.grow_to_width) {
             Grow(prepared, page.Text(prepared));
         } else if (!deferred && !object.rotated) {
             Fit(object, prepared, page);
@@ -638,6 +644,14 @@ class Layout {
             return static_cast<std::uint16_t>(doc_.fonts.size() - 1);
         }
         return static_cast<std::uint16_t>(found - doc_.fonts.begin());
+    }
+
+    // A row of letter boxes that grows from its right end would reach past
+    // the boxes the form prints.
+    static bool OverflowsItsBoxes(const PreparedObject& prepared, const PreparedPage& page) {
+        if (prepared.cell <= 0) return false;
+        const auto boxes = static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
+        return page.Text(prepared).size() > boxes;
     }
 
     // The object takes the width of its text (its widest line), keeping its

@@ -566,5 +566,24 @@ TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
     }
 }
 
+TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
+    struct Case {
+        std::string amount;
+        bool in_cells;  // one digit a box, grown from the right end
+    };
+    for (const Case& c : std::vector<Case>{{"12345", true}, {"123456789012345", false}}) {
+        gen_ = FakeDataset::Single({{"pi_Name", c.amount}});
+        const PreparedDocument doc = Prepare(
+            R"(<page name="Page1"><band kind="data" rows="1" height="20">
+              <text x="100" y="0" w="140" h="17" cell="14" grow="true" align="right" wrap="false"
+                    size="12">[dsPartA_Gen."pi_Name"]</text></band></page>)");
+        const PreparedObject& amount = TextObject(doc.pages.at(0), c.amount);
+        EXPECT_GE(amount.x, kTop + 100 - 0.01) << c.amount;  // never left of its boxes
+        EXPECT_LE(amount.x + amount.w, kTop + 240 + 0.01) << c.amount;
+        EXPECT_EQ(amount.cell > 0, c.in_cells) << c.amount;
+        EXPECT_TRUE(doc.cut_texts.empty()) << c.amount;
+    }
+}
+
 }  // namespace
 }  // namespace orvane
