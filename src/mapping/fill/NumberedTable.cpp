@@ -14,7 +14,7 @@ std::string RowSection(std::string_view section, int n) {
 
 void AddIntoSlot(ScheduleTotals* totals, const TableColumn& column, XmlNode row) {
     if (column.slot == 0 || totals == nullptr) return;
-    std::int32_t& total = (*totals)[column.slot];
+    std::int64_t& total = (*totals)[column.slot];
     total = AddIntText(total, GetPathValue(row, column.row.path));
 }
 
