@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "convert/Conversions.h"
 
@@ -52,8 +53,7 @@ std::string RefundTest(std::string_view amount) {
 }
 
 std::string NilTest(std::string_view refund, std::string_view balance_payable) {
-    const auto sum =
-        static_cast<long long>(ParseInt32(OrZero(refund))) + ParseInt32(OrZero(balance_payable));
+    const std::int64_t sum = ParseInt64(OrZero(refund)) + ParseInt64(OrZero(balance_payable));
     return sum == 0 ? "1" : "0";
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "Error.h"
 #include "xml/AnsiCodePage.h"
@@ -41,7 +40,9 @@ std::string FixedFromDigits(const std::string& digits, int exponent) {
 
 }  // namespace
 
-std::int32_t ParseInt32(std::string_view text) {
+std::int64_t ParseInt64(std::string_view text) {
+    // Eighteen digits always fit: the sum of a table's rows is taken in 64 bits.
+    constexpr std::size_t kMostDigits = 18;
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
     bool negative = false;
@@ -49,26 +50,21 @@ std::int32_t ParseInt32(std::string_view text) {
         negative = text[pos] == '-';
         ++pos;
     }
-    if (pos == text.size()) ThrowNotInteger(text);
+    const std::string_view digits = text.substr(pos);
+    if (digits.empty() || digits.size() > kMostDigits) ThrowNotInteger(text);
     std::int64_t value = 0;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
+    for (const char c : digits) {
         if (c < '0' || c > '9') ThrowNotInteger(text);
         value = value * 10 + (c - '0');
-        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
-            ThrowNotInteger(text);
-        }
     }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) ThrowNotInteger(text);
-    return static_cast<std::int32_t>(value);
+    return negative ? -value : value;
 }
 
-std::int32_t AddIntText(std::int32_t total, std::string_view text) {
+std::int64_t AddIntText(std::int64_t total, std::string_view text) {
     if (text.empty()) return total;
     const auto sum =
-        static_cast<std::uint32_t>(total) + static_cast<std::uint32_t>(ParseInt32(text));
-    return static_cast<std::int32_t>(sum);
+        static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(ParseInt64(text));
+    return static_cast<std::int64_t>(sum);
 }
 
 std::string FloatOrNil(double x) {

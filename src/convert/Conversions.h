@@ -9,13 +9,14 @@ namespace orvane {
 // Small conversions that shape values the way the paper form prints them.
 // All texts are Windows-1252.
 
-// `total` plus the 32-bit integer in `text` (optional leading blanks, optional
-// sign, decimal digits), wrapping in 32-bit arithmetic; `total` when `text` is
-// empty. Throws Error "'<text>' is not a valid integer value" otherwise.
-std::int32_t AddIntText(std::int32_t total, std::string_view text);
+// `total` plus the whole amount in `text` (optional leading blanks, optional
+// sign, 1 to 18 decimal digits), added in 64-bit arithmetic (a company's
+// amounts pass 2,147,483,647); `total` when `text` is empty. Throws Error
+// "'<text>' is not a valid integer value" otherwise.
+std::int64_t AddIntText(std::int64_t total, std::string_view text);
 
-// Reads a whole 32-bit number written in decimal, as AddIntText does.
-std::int32_t ParseInt32(std::string_view text);
+// Reads a whole amount written in decimal, as AddIntText does.
+std::int64_t ParseInt64(std::string_view text);
 
 // "Nil" when `x` is exactly zero, else `x` in the general format: up to 15
 // significant digits, no trailing zeros, exponent form (1E15) for more than 15

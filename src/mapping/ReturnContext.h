@@ -9,21 +9,21 @@
 
 namespace orvane {
 
-// The 22 running totals that the fillers of the numbered tax and partner-firm
-// tables add up during one Form run, addressed by slot 1 to 22.
+// The 22 running totals (64-bit: a company's amounts pass 2^31) that the fillers of the numbered
+// tax and partner-firm tables add up during one Form run, addressed by slot 1 to 22.
 class ScheduleTotals {
   public:
     static constexpr int kSlots = 22;
 
-    std::int32_t& operator[](int slot) { return slots_.at(static_cast<std::size_t>(slot - 1)); }
-    std::int32_t operator[](int slot) const {
+    std::int64_t& operator[](int slot) { return slots_.at(static_cast<std::size_t>(slot - 1)); }
+    std::int64_t operator[](int slot) const {
         return slots_.at(static_cast<std::size_t>(slot - 1));
     }
 
     void Clear() { slots_.fill(0); }
 
   private:
-    std::array<std::int32_t, kSlots> slots_{};
+    std::array<std::int64_t, kSlots> slots_{};
 };
 
 // The return picked by the last successful Browse, and the state that every

@@ -46,6 +46,9 @@ TEST(BoxConversions, RefundAndNilTests) {
     EXPECT_EQ(NilTest("2500", "0"), "0");
     EXPECT_EQ(NilTest("", ""), "1");
     EXPECT_EQ(NilTest("0", "0"), "1");
+    EXPECT_EQ(NilTest("3000000000", "-3000000000"), "1");
+    EXPECT_EQ(NilTest("3000000000", "0"), "0");
+    EXPECT_EQ(NilTest("4294967296", ""), "0");
     EXPECT_THROW(NilTest("2500.50", "0"), Error);
 }
 

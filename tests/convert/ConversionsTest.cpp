@@ -9,26 +9,33 @@ namespace orvane {
 namespace {
 
 TEST(AddIntText, AddsDecimalIntegers) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     struct Case {
-        std::int32_t total;
+        std::int64_t total;
         const char* text;
-        std::int32_t expected;
+        std::int64_t expected;
     };
     const Case cases[] = {
         {5, "", 5},
         {5, "-3", 2},
         {5, "+3", 8},
         {0, "  42", 42},
-        {0, "2147483647", std::numeric_limits<std::int32_t>::max()},
-        {0, "-2147483648", std::numeric_limits<std::int32_t>::min()},
-        {std::numeric_limits<std::int32_t>::max(), "1", std::numeric_limits<std::int32_t>::min()},
+        // a company's amounts pass the 32-bit range
+        {0, "2147483648", 2147483648},
+        {2147483647, "3000000000", 5147483647},
+        {0, "-2147483649", -2147483649},
+        {0, "999999999999999999", 999999999999999999},
+        {0, "-999999999999999999", -999999999999999999},
+        {0, "000000000000000001", 1},
+        {kMax, "1", std::numeric_limits<std::int64_t>::min()},
     };
     for (const Case& c : cases) EXPECT_EQ(AddIntText(c.total, c.text), c.expected) << c.text;
 }
 
 TEST(AddIntText, RefusesWhatIsNotAnInteger) {
-    for (const char* text : {"1,000", "12.50", "12 ", "2147483648", "-2147483649", "-", "abc", " ",
-                             "99999999999999999999"}) {
+    for (const char* text : {"1,000", "12.50", "12 ", "3,000,000,000", "-", "abc", " ", "+-1",
+                             "1e9", "99999999999999999999", "1000000000000000000",
+                             "0000000000000000001", "-1000000000000000000"}) {
         try {
             AddIntText(0, text);
             ADD_FAILURE() << "'" << text << "' was accepted";

@@ -231,7 +231,7 @@ TEST(OnePageForms, ItrOnePrintsToPdfWithItsOverflowRows) {
             {2, R"(I,\s+ANIL DSOUZA\s+son/ daughter of\s+PETER DSOUZA)"},
             {2, R"(Date\s+0 2 0 8 2 0 1 1)"},
             {3, R"(SCH IT DETAILS OF ADVANCE TAX[^\n]*\(continued\))"},
-            {3, R"(S6\s+0 5 1 0 0 0 6\s+2 5 0 7 2 0 1 1\s+0 0 0 1 6\s+2 5 0\n)"},
+            {3, R"(R6\s+0 5 1 0 0 0 6\s+2 5 0 7 2 0 1 1\s+0 0 0 1 6\s+2 5 0\n)"},
             {4, R"(SCH TDS1 DETAILS OF TAX DEDUCTED AT SOURCE FROM SALARY)"},
             {4, R"(S4\s+M U M T 0 4 4 4 4 D\s+DELTA BANK\s+3 0 0 0 0\s+5 0 0\n)"},
         });
@@ -257,7 +257,7 @@ TEST(OnePageForms, ItrOneTdsTwoRowsBeyondTheBoxesPrintOnLetterPaper) {
                  {
                      {2, R"(T4\s+M U M U 0 7 7 7 7 E\s+UNION CO-OP BANK\s+7 0\s+7 0\n)"},
                      {5, R"(SCH TDS2 DETAILS OF TAX DEDUCTED AT SOURCE ON INCOME OTHER THAN)"},
-                     {5, R"(S5\s+M U M U 0 7 7 7 7 E\s+EPSILON FINANCE\s+7 0\s+7 0\n)"},
+                     {5, R"(T5\s+M U M U 0 7 7 7 7 E\s+EPSILON FINANCE\s+7 0\s+7 0\n)"},
                  });
     EXPECT_TRUE(std::regex_search(printed.info, std::regex(R"(Page +4 size:\s+595[.\d]* x 84)")));
     EXPECT_TRUE(std::regex_search(printed.info, std::regex(R"(Page +5 size:\s+612 x 792)")))
@@ -285,10 +285,10 @@ TEST(OnePageForms, ItrFourSPrintsToPdfWithItsOverflowRows) {
             {3, R"(R5\s+0 2 3 0 0 0 5\s+1 0 0 7 2 0 1 1\s+1 0 5\s+9 0 0\n)"},
             {3, R"(U3\s+J P R T 0 0 0 0 3 C\s+AMBER TIMBER\s+3 0 0\s+3 0 0\n)"},
             {3, R"(I,\s+GOPAL LAL AGARWAL\s+son/ daughter of\s+MOHAN LAL AGARWAL)"},
-            {4, R"(S6\s+0 2 3 0 0 0 6\s+1 1 0 7 2 0 1 1\s+1 0 6\s+8 0 0\n)"},
-            {4, R"(S7\s+0 2 3 0 0 0 7\s+1 2 0 7 2 0 1 1\s+1 0 7\s+7 0 0\n)"},
+            {4, R"(R6\s+0 2 3 0 0 0 6\s+1 1 0 7 2 0 1 1\s+1 0 6\s+8 0 0\n)"},
+            {4, R"(R7\s+0 2 3 0 0 0 7\s+1 2 0 7 2 0 1 1\s+1 0 7\s+7 0 0\n)"},
             {5, R"(SCH TCS DETAILS OF TAX COLLECTED AT SOURCE[^\n]*\(continued\))"},
-            {5, R"(S4\s+J P R T 0 0 0 0 4 D\s+PINK CITY LIQUORS\s+4 0 0\s+4 0 0\n)"},
+            {5, R"(U4\s+J P R T 0 0 0 0 4 D\s+PINK CITY LIQUORS\s+4 0 0\s+4 0 0\n)"},
         });
     for (const std::string& sheet : printed.sheets) {
         EXPECT_EQ(sheet.find("REPAIRS"), std::string::npos);  // the fourth business

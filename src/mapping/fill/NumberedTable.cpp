@@ -14,16 +14,25 @@ std::string RowSection(std::string_view section, int n) {
 
 void AddIntoSlot(ScheduleTotals* totals, const TableColumn& column, XmlNode row) {
     if (column.slot == 0 || totals == nullptr) return;
-    std::int32_t& total = (*totals)[column.slot];
+    std::int64_t& total = (*totals)[column.slot];
     total = AddIntText(total, GetPathValue(row, column.row.path));
+}
+
+// The node below which a row's continuation texts are read.
+XmlNode ContinuationBase(const Continuation& continuation, XmlNode row) {
+    if (continuation.else_below.empty()) return row;
+    const std::string_view first_step = continuation.path.substr(0, continuation.path.find('/'));
+    if (FindChild(row, first_step)) return row;
+    return FindChild(row, continuation.else_below);
 }
 
 // The continuation text of a row; empty when it has none.
 std::string ContinuationText(const Continuation& continuation, XmlNode row) {
     if (continuation.path.empty()) return {};
-    const std::string first = GetPathValue(row, continuation.path);
+    const XmlNode base = ContinuationBase(continuation, row);
+    const std::string first = GetPathValue(base, continuation.path);
     if (continuation.second_path.empty()) return TrimBlanks(first).empty() ? "" : first;
-    const std::string second = GetPathValue(row, continuation.second_path);
+    const std::string second = GetPathValue(base, continuation.second_path);
     return TrimBlanks(first + second).empty() ? "" : first + " " + second;
 }
 

@@ -22,11 +22,14 @@ struct TableColumn {
 // The continuation row under a data row: a text (an address, a city, a bank
 // branch) carried in one column of a row whose SrNo is ".". With a second
 // path the two texts are joined by a blank ("address city"). No path: no
-// continuation rows.
+// continuation rows. A row without the first element of `path` has both
+// texts read below its child `else_below` instead (where the department's
+// schema puts a deductor's address), when that is set.
 struct Continuation {
     std::string_view path;
     std::string_view second_path;
     std::string_view key;
+    std::string_view else_below = {};
 };
 
 // Whether a column's amount is added into its slot before or after the

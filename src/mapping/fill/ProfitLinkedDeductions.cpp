@@ -133,11 +133,11 @@ constexpr KeyRow kScheduleSTT[] = {
 // written into the group sum and into `schedule_total`. A group without its
 // container writes nothing.
 void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode schedule,
-                       const UndertakingGroup& group, std::int32_t& schedule_total) {
+                       const UndertakingGroup& group, std::int64_t& schedule_total) {
     XmlNode container = FindChild(FindChild(schedule, group.element), "ITRForm:DedUs10Detail");
     if (context.FormCode == 4) container = FindChild(container, "ITRForm:Undertaking");
     if (!container) return;
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     int count = 0;
     for (const XmlNode undertaking : ChildrenNamed(container, "ITRForm:DedFromUndertaking")) {
         if (count == group.room) break;
@@ -178,7 +178,7 @@ void FillSchedule10A(TIniControl& ini, const ReturnContext& context) {
     for (const UndertakingSchedule& entry : kUndertakingSchedules) {
         const XmlNode schedule = FindChild(context.FormElement(), entry.element);
         if (!schedule) continue;
-        std::int32_t schedule_total = 0;
+        std::int64_t schedule_total = 0;
         for (const UndertakingGroup& group : entry.groups) {
             WriteUndertakings(ini, context, schedule, group, schedule_total);
         }

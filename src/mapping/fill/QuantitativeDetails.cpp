@@ -51,8 +51,8 @@ constexpr QuantityGroup kGroups[] = {
 };
 
 // The column totals of one group, in the order of its columns.
-std::array<std::int32_t, 8> GroupTotals(XmlNode group, std::span<const QuantityColumn> columns) {
-    std::array<std::int32_t, 8> totals{};
+std::array<std::int64_t, 8> GroupTotals(XmlNode group, std::span<const QuantityColumn> columns) {
+    std::array<std::int64_t, 8> totals{};
     for (const XmlNode item : ChildrenNamed(group, "ITRForm:QuantitDet")) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             totals.at(i) = AddIntText(totals.at(i), GetNodeValue(item, columns[i].element));
@@ -66,7 +66,7 @@ std::array<std::int32_t, 8> GroupTotals(XmlNode group, std::span<const QuantityC
 void FillPartAQD(TIniControl& ini, const ReturnContext& context) {
     const XmlNode details = FindChild(context.FormElement(), "ITRForm:PARTA_QD");
     // Every quantity is added up before anything is written.
-    std::array<std::array<std::int32_t, 8>, std::size(kGroups)> totals{};
+    std::array<std::array<std::int64_t, 8>, std::size(kGroups)> totals{};
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         totals.at(g) = GroupTotals(FindPath(details, kGroups[g].path), kGroups[g].columns);
     }

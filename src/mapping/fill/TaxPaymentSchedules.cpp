@@ -14,6 +14,7 @@ namespace {
 
 struct TaxSchedule {
     std::string_view section;        // "SCHEDULE-TDS1"
+    char line_letter;                // LineNo of an overflow row: "R6" is the sixth payment
     std::string_view own_container;  // container of the forms below
     When own_container_forms;
     std::string_view container;         // container of the other forms
@@ -31,10 +32,12 @@ constexpr std::string_view kDeductorUtn = "ITRForm:EmployerOrDeductorOrCollectDe
 constexpr std::string_view kDeductorName =
     "ITRForm:EmployerOrDeductorOrCollectDetl/ITRForm:EmployerOrDeductorOrCollecterName";
 
-// The deductor's (or collector's) address, printed under its name.
+// The deductor's (or collector's) address, printed under its name: below the
+// row where a return has it there, else below the deductor's details, where
+// the department's schema places it.
 constexpr Continuation kDeductorAddress{"ITRForm:AddressDetail/ITRForm:AddrDetail",
                                         "ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict",
-                                        "Name"};
+                                        "Name", "ITRForm:EmployerOrDeductorOrCollectDetl"};
 
 constexpr TableColumn kSalaryTdsColumns[] = {
     {{"TAN", kDeductorTan}},
@@ -70,19 +73,15 @@ constexpr TableColumn kCollectionColumns[] = {
 
 constexpr auto kTaxPaymentColumns = ChallanColumns(9);
 
-constexpr TaxSchedule kSalaryTds{"SCHEDULE-TDS1",
-                                 "ITRForm:TDSonSalaries",
-                                 Forms({1, 45}),
-                                 "ITRForm:ScheduleTDS1",
-                                 "ITRForm:TDSonSalary",
-                                 "ITRForm:TDSonSalary",
-                                 3,
-                                 FormsFrom({1, 45}, 2011),
-                                 kSalaryTdsColumns,
-                                 kDeductorAddress,
-                                 kSalaryTdsBoxes};
+constexpr TaxSchedule kSalaryTds{"SCHEDULE-TDS1",          'S',
+                                 "ITRForm:TDSonSalaries",  Forms({1, 45}),
+                                 "ITRForm:ScheduleTDS1",   "ITRForm:TDSonSalary",
+                                 "ITRForm:TDSonSalary",    3,
+                                 FormsFrom({1, 45}, 2011), kSalaryTdsColumns,
+                                 kDeductorAddress,         kSalaryTdsBoxes};
 
 constexpr TaxSchedule kOtherTds{"SCHEDULE-TDS2",
+                                'T',
                                 "ITRForm:TDSonOthThanSals",
                                 Forms({1, 45}),
                                 "ITRForm:ScheduleTDS2",
@@ -94,19 +93,15 @@ constexpr TaxSchedule kOtherTds{"SCHEDULE-TDS2",
                                 kDeductorAddress,
                                 kOtherTdsBoxes};
 
-constexpr TaxSchedule kCollections{"SCHEDULE-TCS",
-                                   "ITRForm:ScheduleTCS",
-                                   kAlways,
-                                   "ITRForm:ScheduleTCS",
-                                   "ITRForm:TCSDetails",
-                                   "ITRForm:TCS",
-                                   3,
-                                   FormsFrom({45}, 2011),
-                                   kCollectionColumns,
-                                   kDeductorAddress,
-                                   kCollectionBoxes};
+constexpr TaxSchedule kCollections{"SCHEDULE-TCS",        'U',
+                                   "ITRForm:ScheduleTCS", kAlways,
+                                   "ITRForm:ScheduleTCS", "ITRForm:TCSDetails",
+                                   "ITRForm:TCS",         3,
+                                   FormsFrom({45}, 2011), kCollectionColumns,
+                                   kDeductorAddress,      kCollectionBoxes};
 
 constexpr TaxSchedule kTaxPayments{"SCHEDULE-IT",
+                                   'R',
                                    "ITRForm:TaxPayments",
                                    Forms({1}),
                                    "ITRForm:ScheduleIT",
@@ -138,7 +133,7 @@ void WriteOverflowRow(TIniControl& ini, const TaxSchedule& schedule, XmlNode row
     const std::string number = std::to_string(n - schedule.boxes);
     const std::string section = RowSection(schedule, n - schedule.boxes);
     ini.WriteValue(section, "SrNo", number);
-    ini.WriteValue(section, "LineNo", "S" + std::to_string(n));
+    ini.WriteValue(section, "LineNo", schedule.line_letter + std::to_string(n));
     int column_number = 0;
     for (const BoxColumn& column : schedule.box_columns) {
         const std::string key = "Col" + std::to_string(++column_number);

@@ -42,10 +42,56 @@ TEST(TaxPaymentSchedules, FirmsListCollectionsAsTcsDetails) {
 TEST(TaxPaymentSchedules, Itr4sOf2011WritesOnlyTheRowsBeyondItsBoxes) {
     std::string rows;
     for (const char* tan : {"T1", "T2", "T3", "T4"}) rows += Collection("TCS", tan, "10");
-    EXPECT_EQ(Tcs(45, 2011, rows), CrLf({"[SCHEDULE-TCS-1]", "SrNo=1", "LineNo=S4", "Col1=T 4 ",
+    EXPECT_EQ(Tcs(45, 2011, rows), CrLf({"[SCHEDULE-TCS-1]", "SrNo=1", "LineNo=U4", "Col1=T 4 ",
                                          "Col2=", "Col3=1 0 ", "Col4="}) +
                                        "slot18=0");
     EXPECT_EQ(Tcs(45, 2011, Collection("TCS", "T1", "10")), "slot18=0");
+}
+
+TEST(TaxPaymentSchedules, DeductorAddressBelowTheRowOrBelowTheDeductor) {
+    const std::string in_row =
+        "<ITRForm:AddressDetail><ITRForm:AddrDetail>ROW ROAD</ITRForm:AddrDetail>"
+        "<ITRForm:CityOrTownOrDistrict>PUNE</ITRForm:CityOrTownOrDistrict></ITRForm:AddressDetail>";
+    const std::string in_deductor =
+        "<ITRForm:AddressDetail><ITRForm:AddrDetail>MG ROAD</ITRForm:AddrDetail>"
+        "<ITRForm:CityOrTownOrDistrict>NASIK</ITRForm:CityOrTownOrDistrict></"
+        "ITRForm:AddressDetail>";
+    struct Case {
+        const char* name;
+        std::string row_address;
+        std::string deductor_address;
+        std::string continuation;  // the staging text of the second section
+    };
+    const Case cases[] = {
+        {"below the deductor, as the schema has it", "", in_deductor,
+         CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=MG ROAD NASIK"})},
+        {"below the row", in_row, "", CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},
+        {"below both: the row's", in_row, in_deductor,
+         CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},
+        {"an empty one below the row", "<ITRForm:AddressDetail/>", in_deductor, ""},
+        {"none", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string rows =
+            "<ITRForm:ScheduleTDS2><ITRForm:TDSonOthThanSal><ITRForm:"
+            "EmployerOrDeductorOrCollectDetl>"
+            "<ITRForm:TAN>AAAA11111A</ITRForm:TAN>" +
+            c.deductor_address + "</ITRForm:EmployerOrDeductorOrCollectDetl>" + c.row_address +
+            "</ITRForm:TDSonOthThanSal></ITRForm:ScheduleTDS2>";
+        const std::string written = test::WrittenFor(
+            rows, 2, 2009, [](TIniControl& ini, ReturnContext& r) { FillScheduleTDS2(ini, r); });
+        const std::string first_row =
+            CrLf({"[SCHEDULE-TDS2-1]", "SrNo=1", "TAN=AAAA11111A",
+                  "UTN=", "Name=", "AmountPaid=Nil", "Date=--", "TaxDeposited=Nil", "Balance=Nil"});
+        EXPECT_EQ(written, first_row + c.continuation) << c.name;
+    }
+    // A collector's address, read the same way.
+    const std::string collection = "<ITRForm:TCS><ITRForm:EmployerOrDeductorOrCollectDetl>" +
+                                   in_deductor +
+                                   "</ITRForm:EmployerOrDeductorOrCollectDetl></ITRForm:TCS>";
+    EXPECT_NE(
+        Tcs(4, 2009, collection).find(CrLf({"[SCHEDULE-TCS-2]", "SrNo=.", "Name=MG ROAD NASIK"})),
+        std::string::npos);
 }
 
 TEST(TaxPaymentSchedules, EmptyTablesGetAPlaceholderRowBefore2011Only) {
