@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Usage: scripts/long-values-fixture.py tests/fixtures/itr1-2011.xml tests/fixtures/itr1-2011-long.xml
 """Derive a long-values fixture from a test return: long names and addresses,
-15-digit amounts (9 digits in the tax tables), negative house property and
-other sources, and each table's rows repeated."""
+15-digit amounts (12 digits in the tax tables, so that five rows add up to 15),
+negative incomes, and each table's first row repeated."""
 import re, sys
 src, dst = sys.argv[1], sys.argv[2]
 s = open(src).read()
@@ -33,13 +33,13 @@ not_amounts = {'AssessmentYear','BSRCode','BankAccountNumber','DOB','Date','Date
  'SchemaVer','TAN','PAN','AssesseePAN'}
 table_amounts = {'Amt','AmtPaid','ClaimOutOfTotTDSOnAmtPaid','TotTDSOnAmtPaid','TotalTDSSal',
  'IncChrgSal','DeductUnderChapVIA','TaxPayIncluSurchEdnCes','TaxPayRefund','AmtTCSClaimedThisYear',
- 'TCS','TotalTCS','AmtDebited','TotTCS','RefundDue','BalTaxPayable'}
+ 'TCS','TotalTCS','AmtDebited','TotTCS'}
 negative = {'TotalIncomeOfHP','IncomeOthSrc','IncomeFromOS','GrossTotIncome','TotalIncome'}
 def text(m):
     tag, value = m.group(1), m.group(2)
     if tag in long_text: return f'<ITRForm:{tag}>{long_text[tag]}</ITRForm:{tag}>'
     if re.fullmatch(r'-?\d+', value) and tag not in not_amounts:
-        if tag in table_amounts: v = '987654321'
+        if tag in table_amounts: v = '987654321098'
         elif tag in negative: v = '-98765432109876'
         else: v = '123456789012345'
         return f'<ITRForm:{tag}>{v}</ITRForm:{tag}>'
