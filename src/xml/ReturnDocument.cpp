@@ -1,13 +1,17 @@
 #include "xml/ReturnDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <sstream>
 #include <string>
 
 #include "Error.h"
+#include "FileErrors.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
@@ -82,12 +86,37 @@ std::pair<int, int> LineAndColumn(std::string_view text, std::ptrdiff_t offset) 
     return {line, column};
 }
 
+Error TooLarge(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    std::ostringstream message;
+    message << "Cannot open file " << path.string() << "\nThe file is too large for a return";
+    if (!error) message << " (" << std::fixed << std::setprecision(1) << size / kMegabyte << " MB)";
+    message << ": returns larger than " << ReturnDocument::kLargestReturn / (1024 * 1024)
+            << " MB are refused";
+    return Error(message.str());
+}
+
 }  // namespace
 
 std::shared_ptr<ReturnDocument> ReturnDocument::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw CannotOpen(path, 0);
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("Cannot open file " + path.string());
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) throw CannotOpen(path, errno);
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestReturn) throw TooLarge(path);
+    std::string bytes;
+    if (!error) bytes.reserve(size);
+    // The size is checked again while reading: a file that grows meanwhile, or
+    // one whose size the system does not tell, is refused too.
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kLargestReturn) throw TooLarge(path);
+    }
     if (in.bad()) throw Error("Cannot read file " + path.string());
     return Parse(bytes, path.filename().string());
 }

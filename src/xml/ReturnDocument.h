@@ -24,8 +24,14 @@ using XmlNode = pugi::xml_node;
 // their prefixes.
 class ReturnDocument {
   public:
+    // The largest return file read, in bytes (64 MB); real returns are well
+    // under 1 MB, and a larger file would take gigabytes to print.
+    static constexpr std::size_t kLargestReturn = std::size_t{64} * 1024 * 1024;
+
     // Parses the file; throws Error naming the problem and its line when the
-    // file cannot be read or is not well-formed XML.
+    // file cannot be read or is not well-formed XML, and "Cannot open file
+    // <path>" with the reason for a missing file, a directory or a file larger
+    // than kLargestReturn.
     static std::shared_ptr<ReturnDocument> Load(const std::filesystem::path& path);
 
     // Parses XML held in memory; `source_name` names it in error messages.

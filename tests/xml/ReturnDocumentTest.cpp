@@ -122,6 +122,32 @@ TEST(ReturnDocument, NamingPlacesAddsTheElementsPlaceToItsError) {
     EXPECT_EQ(document->NamingPlaces([] { return 7; }), 7);
 }
 
+TEST(ReturnDocument, RefusesAFileLargerThan64Megabytes) {
+    const test::TempDir dir;
+    const auto file = dir / "big.xml";
+    test::WriteFile(file, "<r>");
+    std::filesystem::resize_file(file, ReturnDocument::kLargestReturn);
+    // The largest file accepted is read and parsed (here it is no XML)...
+    try {
+        ReturnDocument::Load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("not well-formed"), std::string::npos)
+            << error.what();
+    }
+    // ...one byte more is refused before it is read.
+    std::filesystem::resize_file(file, ReturnDocument::kLargestReturn + 1);
+    try {
+        ReturnDocument::Load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file " + file.string() +
+                      "\nThe file is too large for a return (64.0 MB): returns larger than 64 MB "
+                      "are refused");
+    }
+}
+
 TEST(ReturnDocument, LoadReportsAMissingFile) {
     const test::TempDir dir;
     EXPECT_THROW(ReturnDocument::Load(dir / "absent.xml"), Error);
