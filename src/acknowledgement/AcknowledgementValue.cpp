@@ -20,7 +20,6 @@ struct FieldSource {
 
 constexpr std::array kFieldSources = std::to_array<FieldSource>({
     // Identity, address and filing particulars of the table layout.
-    {"FormNo", kPersonal, "FormNo"},
     {"FormType", kPersonal, "FormType"},
     {"StatusCode", kPersonal, "StatusCode"},
     {"AsstYear", kPersonal, "AsstYear"},
@@ -119,12 +118,19 @@ constexpr bool FieldsAreUnique() {
 }
 static_assert(FieldsAreUnique());
 
+// The form number as the slip prints it after "ITR-": the staging file holds
+// the form code, which is 45 for ITR-4S.
+std::string FormNumber(const StagingReader& reader) {
+    std::string number = reader.ReadStagingValue(kPersonal, "FormNo");
+    return number == "45" ? "4S" : number;
+}
+
 // The sentence that opens the acknowledgement, with the name, form number
 // and year filled in.
 std::string Heading(const StagingReader& reader) {
-    return "Receive with thanks from " + reader.ReadStagingValue(kPersonal, "Name") +
+    return "Received with thanks from " + reader.ReadStagingValue(kPersonal, "Name") +
            " a return of income and/or return of fringe benefits in Form No. ITR-" +
-           reader.ReadStagingValue(kPersonal, "FormNo") + " for assessment year " +
+           FormNumber(reader) + " for assessment year " +
            reader.ReadStagingValue(kPersonal, "AsstYear") + ", having the following particulars.";
 }
 
@@ -140,6 +146,7 @@ std::string FileNumber(const StagingReader& reader) {
 std::string dsMainGetValue(const StagingReader& reader, std::string_view field) {
     if (field == "Heading") return Heading(reader);
     if (field == "FileNo") return FileNumber(reader);
+    if (field == "FormNo") return FormNumber(reader);
     const auto found = std::find_if(kFieldSources.begin(), kFieldSources.end(),
                                     [&](const FieldSource& s) { return s.field == field; });
     if (found == kFieldSources.end()) return {};

@@ -41,6 +41,16 @@ void RequireFile(const ReturnContext& context) {
                 " returns is not available yet");
 }
 
+// Runs a command's work so that an error about one element names its place.
+template <typename Work>
+void NamingPlaces(const ReturnContext& context, Work work) {
+    if (context.Document) {
+        context.Document->NamingPlaces(work);
+    } else {
+        work();
+    }
+}
+
 }  // namespace
 
 void RunForm(ReturnContext& context, const StagingSettings& settings) {
@@ -49,14 +59,14 @@ void RunForm(ReturnContext& context, const StagingSettings& settings) {
     for (const DriverRow& row : kDrivers) {
         if (row.form_code != context.FormCode) continue;
         if (row.driver == nullptr) ThrowNotAvailable("Printing", context.FormCode);
-        row.driver(context, settings);
+        NamingPlaces(context, [&] { row.driver(context, settings); });
         return;
     }
 }
 
 void RunAcknowledgement(ReturnContext& context, const StagingSettings& settings) {
     RequireFile(context);
-    FillAcknowledgement(context, settings);
+    NamingPlaces(context, [&] { FillAcknowledgement(context, settings); });
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Error.h"
+#include "xml/AnsiCodePage.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -47,6 +48,13 @@ void TrimLeadingNodes(ReturnDocument& document) {
     }
 }
 
+// The second line of a recognition message: what the return holds instead.
+std::string Found(std::string_view what, std::string_view element, std::string_view text) {
+    if (text.empty())
+        return "The return has no " + std::string(element) + " below its form element";
+    return "The return gives " + std::string(what) + " '" + AnsiToUtf8(text) + "'";
+}
+
 }  // namespace
 
 ReturnContext RecogniseReturn(const std::filesystem::path& file) {
@@ -63,14 +71,22 @@ ReturnContext RecogniseReturn(std::shared_ptr<ReturnDocument> document,
 
     const XmlNode form = context.FormElement();
     if (!form) throw Error("The return element " + NodeName(context.ReturnRoot) + " holds no form");
-    const std::string form_name = FindFormValue(form, "ITRForm:FormName");
-    const std::string year_text = FindFormValue(form, "ITRForm:AssessmentYear");
+    const auto [form_name, year_text] = context.Document->NamingPlaces([&] {
+        return std::pair(FindFormValue(form, "ITRForm:FormName"),
+                         FindFormValue(form, "ITRForm:AssessmentYear"));
+    });
 
     context.FormCode = CodeOf(kFormCodes, form_name);
     context.AssessmentYear = CodeOf(kYears, year_text);
     context.AssessmentYearEnd = context.AssessmentYear + 1;
-    if (context.AssessmentYear == 0) throw Error(std::string(kAssessmentYearInvalid));
-    if (context.FormCode == 0) throw Error(std::string(kItrNoMissing));
+    if (context.AssessmentYear == 0) {
+        throw Error(std::string(kAssessmentYearInvalid) + "\n" +
+                    Found("the assessment year", "ITRForm:AssessmentYear", year_text));
+    }
+    if (context.FormCode == 0) {
+        throw Error(std::string(kItrNoMissing) + "\n" +
+                    Found("the form name", "ITRForm:FormName", form_name));
+    }
     return context;
 }
 

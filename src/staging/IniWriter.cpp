@@ -1,6 +1,8 @@
 #include "staging/IniWriter.h"
 
-#include "Error.h"
+#include <cerrno>
+
+#include "FileErrors.h"
 
 namespace orvane {
 
@@ -33,18 +35,20 @@ void IniWriter::Rewrite() {
 
 void IniWriter::Open(std::ios::openmode mode) {
     out_.clear();
+    errno = 0;
     out_.open(path_, std::ios::binary | std::ios::out | mode);
     if (!out_) Fail();
 }
 
 void IniWriter::Put(std::string_view text) {
+    errno = 0;
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     out_.flush();
     if (!out_) Fail();
 }
 
 void IniWriter::Fail() const {
-    throw Error("Unable to write to " + path_.string());
+    throw UnableToWrite(path_, errno);
 }
 
 }  // namespace orvane

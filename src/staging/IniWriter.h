@@ -16,7 +16,8 @@ class IniWriter {
     explicit IniWriter(std::filesystem::path path);
 
     // Writes one entry with the profile semantics; throws Error
-    // "Unable to write to <path>" when the file cannot be written.
+    // "Unable to write to <path>" and the reason when the file cannot be
+    // written.
     void Write(std::string_view section, std::string_view key, std::string_view value);
 
     const std::filesystem::path& Path() const { return path_; }

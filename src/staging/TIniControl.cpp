@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "Error.h"
+#include "FileErrors.h"
 
 namespace orvane {
 
@@ -30,7 +31,7 @@ TIniControl TIniControl::Create(std::string_view name, int assessment_year,
         const bool removable =
             std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status);
         if (!removable || !std::filesystem::remove(path, error) || error) {
-            throw Error("Unable to write to " + path.string());
+            throw UnableToWrite(path, error.value());
         }
     }
     return TIniControl(std::string(name), assessment_year, std::move(path), settings.presenter);

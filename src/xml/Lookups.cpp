@@ -5,6 +5,7 @@
 
 #include "Error.h"
 #include "xml/AnsiCodePage.h"
+#include "xml/ElementError.h"
 
 namespace orvane {
 namespace {
@@ -54,7 +55,7 @@ std::string ElementText(XmlNode element) {
     const XmlNode first = element.first_child();
     if (!first) return {};
     if (IsText(first) && !first.next_sibling()) return Utf8ToAnsi(first.value());
-    throw Error("Element does not contain a single text node");
+    throw ElementError("Element does not contain a single text node", element);
 }
 
 std::string FindFormValue(XmlNode node, std::string_view name) {
@@ -115,6 +116,17 @@ std::vector<XmlNode> ChildrenNamed(XmlNode node, std::string_view name) {
         if (HasName(child, name)) rows.push_back(child);
     }
     return rows;
+}
+
+XmlNode FindValueElement(XmlNode root, std::string_view path) {
+    const auto last_slash = path.rfind('/');
+    const std::string_view name =
+        last_slash == std::string_view::npos ? path : path.substr(last_slash + 1);
+    const XmlNode node =
+        last_slash == std::string_view::npos ? root : FindPath(root, path.substr(0, last_slash));
+    if (!node) return {};
+    if (HasName(node, name)) return node;
+    return FindChild(node, name);
 }
 
 XmlNode FindPath(XmlNode root, std::string_view path) {

@@ -19,8 +19,9 @@ namespace orvane {
 std::string NodeName(XmlNode node);
 
 // The text of an element: the value of its single text (or CDATA) child, the
-// empty text when it has no children. Throws Error "Element does not contain a
-// single text node" for any other content (child elements, mixed content).
+// empty text when it has no children. Throws ElementError "Element does not
+// contain a single text node" for any other content (child elements, mixed
+// content).
 std::string ElementText(XmlNode element);
 
 // The value of the first grandchild of `node` named `name` whose text is not
@@ -47,6 +48,9 @@ std::string GetPathValue(XmlNode root, std::string_view path);
 // The child elements of `node` named `name`, in document order: the rows of a
 // repeating element. Children of other names are skipped.
 std::vector<XmlNode> ChildrenNamed(XmlNode node, std::string_view name);
+
+// The element whose text GetPathValue(root, path) reads; none when absent.
+XmlNode FindValueElement(XmlNode root, std::string_view path);
 
 // The node reached from `root` through every name of a "/"-joined path with
 // FindChild; none as soon as a step is missing. An empty path gives `root`.

@@ -42,28 +42,32 @@ TEST(AcknowledgementPrint, EachYearPrintsToPdfWithItsSentenceLabelsAndValues) {
     };
     const Case cases[] = {
         {"itr1-2009.xml",
-         {"Receive with thanks from RAVI NAIR a return of income and/or return of fringe "
+         {"Received with thanks from RAVI NAIR a return of income and/or return of fringe "
           "benefits in Form No. ITR-1 for assessment year 2009-10, having the following "
           "particulars.",
           "Government of India", "INCOME-TAX DEPARTMENT ACKNOWLEDGEMENT",
           "Road/Street/Post office Area/Locality", "1 Gross Total Income 1 15900",
-          "(a) Advance Tax 7a 1200", "9 Refund ( 7e-6 ) 9 1500",
+          "(a) Advance Tax 7a 1200", "8 Tax Payable ( 6-7e )", "9 Refund ( 7e-6 ) 9 1500",
           "10 Value of Fringe Benefits 10 Nil", "16 Refund ( 14c-13 ) 16 Nil",
           "Receipt No.:________________________", "Seal and Signature of Receiving Official",
           "Printed with Orvane Printing Release v.3.0"},
          {}},
         {"itr8-2009-ack.xml",
-         {"Receive with thanks from VIJAY ENGINEERING WORKS LTD a return of income and/or "
+         {"Received with thanks from VIJAY ENGINEERING WORKS LTD a return of income and/or "
           "return of fringe benefits in Form No. ITR-8 for assessment year 2009-10",
           "11 Total Fringe Benefit Tax Liability 11 67980", "(a) Advance Tax 14a 60000",
           "(c) Total Taxes Paid ( 14a+14b ) 14c 67980"},
          {}},
         {"itr1-2010.xml",
-         {"Receive with thanks from FARIDA BANO SHAIKH a return of income in Form No. ITR-1 for "
+         {"Received with thanks from FARIDA BANO SHAIKH a return of income in Form No. ITR-1 for "
           "assessment year 2010-11, having the following particulars.",
           "MADHYA PRADESH 01", "1 Gross Total Income 1 184000",
           "9 Refund ( 7e-6 ) 9 Nil Seal and Signature of Receiving Official"},
          {"fringe", "Fringe", "FBT", "14a", "Refund ( 14c-13 )"}},
+        // an ITR-4S of an earlier year is named as the form is, not by its code 45
+        {"itr4s-2010.xml",
+         {"a return of income in Form No. ITR-4S for assessment year 2010-11"},
+         {"ITR-45"}},
         {"itr2-2011-ack.xml",
          {"Received with thanks from SURESH MENON a return of income in ITR No. ITR-1 ITR-2 ITR-3 "
           "ITR-4S ITR-4 ITR-5 ITR-6 for assessment year 2011-12, having the following "

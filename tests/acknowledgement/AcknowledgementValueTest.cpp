@@ -58,11 +58,11 @@ TEST(dsMainGetValue, FieldsReadTheirSectionAndKeyCaseSensitively) {
     };
     const Case cases[] = {
         {"Heading",
-         "Receive with thanks from RAVI  NAIR a return of income and/or return of fringe benefits "
-         "in Form No. ITR-45 for assessment year 2009-10, having the following particulars."},
+         "Received with thanks from RAVI  NAIR a return of income and/or return of fringe benefits "
+         "in Form No. ITR-4S for assessment year 2009-10, having the following particulars."},
         {"FileNo", ""},  // Other/FileNo "N": no file number, although Personal holds one
         {"Name", "RAVI  NAIR"},
-        {"FormNo", "45"},
+        {"FormNo", "4S"},  // the staging file keeps the form code 45 of ITR-4S
         {"AsstYear", "2009-10"},
         {"Pan", "AFGPN7310Q"},
         {"Add1", "14/2"},
@@ -107,6 +107,24 @@ TEST(dsMainGetValue, FieldsReadTheirSectionAndKeyCaseSensitively) {
     for (const Case& c : cases) EXPECT_EQ(dsMainGetValue(reader, c.field), c.value) << c.field;
 }
 
+TEST(dsMainGetValue, FormNumberPrintsAsTheFormIsNamed) {
+    struct Case {
+        std::string_view staged;
+        std::string_view printed;
+    };
+    const Case cases[] = {{"45", "4S"}, {"4", "4"}, {"1", "1"}, {"", ""}, {"450", "450"}};
+    for (const Case& c : cases) {
+        const test::TempDir dir;
+        test::WriteFile(dir / "ACK.WIN", "[Personal]\r\nFormNo=" + std::string(c.staged) + "\r\n");
+        const StagingReader reader(dir / "ACK.WIN");
+        EXPECT_EQ(dsMainGetValue(reader, "FormNo"), c.printed) << c.staged;
+        EXPECT_NE(dsMainGetValue(reader, "Heading")
+                      .find("Form No. ITR-" + std::string(c.printed) + " for"),
+                  std::string::npos)
+            << c.staged;
+    }
+}
+
 TEST(dsMainGetValue, FileNumberPrintsUnlessMarkedN) {
     struct Case {
         std::string_view other_file_no;
@@ -127,7 +145,7 @@ TEST(dsMainGetValue, WithoutStagingFileEveryFieldIsEmptyButTheSentence) {
     EXPECT_EQ(dsMainGetValue(reader, "Name"), "");
     EXPECT_EQ(dsMainGetValue(reader, "FileNo"), "");
     EXPECT_EQ(dsMainGetValue(reader, "Heading"),
-              "Receive with thanks from  a return of income and/or return of fringe benefits in "
+              "Received with thanks from  a return of income and/or return of fringe benefits in "
               "Form No. ITR- for assessment year , having the following particulars.");
 }
 

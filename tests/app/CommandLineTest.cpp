@@ -117,7 +117,99 @@ TEST(CommandLine, AStagingDirectoryThatCannotBeWrittenFails) {
     const auto result =
         RunOrvane({"stage", "--staging-dir", missing.string(), Fixture("itr1-2009.xml")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Unable to write to " + (missing / "ITR1.WIN").string() + "\n");
+    EXPECT_EQ(result.err, "Unable to write to " + (missing / "ITR1.WIN").string() +
+                              "\nNo such directory: " + missing.string() + "\n");
+}
+
+// A fixture with one text replaced, written into `dir` as `name`.
+std::string Altered(const test::TempDir& dir, const char* name, const char* fixture,
+                    const std::string& from, const std::string& to) {
+    std::string xml = test::ReadFile(Fixture(fixture));
+    xml.replace(xml.find(from), from.size(), to);
+    const auto file = dir / name;
+    test::WriteFile(file, xml);
+    return file.string();
+}
+
+TEST(CommandLine, MessagesSayWhatAndWhere) {
+    const test::TempDir dir;
+    const std::string staging = dir.Path().string();
+    const std::string taken_dir = (dir / "taken").string();
+    std::filesystem::create_directories(dir / "taken" / "ITR1.WIN");
+    const std::string huge = (dir / "huge.xml").string();
+    test::WriteFile(huge, "<r/>");
+    std::filesystem::resize_file(huge, std::uintmax_t{200} * 1024 * 1024);
+    const std::string absent = (dir / "absent.xml").string();
+    const std::string out_dir = (dir / "out").string() + "/";
+    std::filesystem::create_directories(out_dir);
+    const std::string no_dir = (dir / "no" / "out.pdf").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"form name",
+         {"info", Fixture("unknown-form.xml")},
+         "ITR No. Missing ?\nThe return gives the form name 'ITR-7'\n"},
+        {"no form name",
+         {"info", Altered(dir, "altered-1.xml", "itr1-2009.xml", "<ITRForm:FormName>ITR-1<",
+                          "<ITRForm:FormName><")},
+         "ITR No. Missing ?\nThe return has no ITRForm:FormName below its form element\n"},
+        {"year",
+         {"info", Fixture("year-2012.xml")},
+         "Assessment Year Valid only [2008,2009,2010,2011]\n"
+         "The return gives the assessment year '2012'\n"},
+        {"container read as text while recognising",
+         {"info", Altered(dir, "altered-2.xml", "itr1-2009.xml", "<ITRForm:FormName>ITR-1<",
+                          "<ITRForm:FormName><ITRForm:Code>1</ITRForm:Code><")},
+         "Element does not contain a single text node\nITRForm:Form_ITR1/ITRForm:FormName, line "
+         "14\n"},
+        {"container read as text while mapping",
+         {"stage", "--staging-dir", staging,
+          Altered(dir, "altered-3.xml", "itr1-2011.xml", "<ITRForm:RefundDue>2500<",
+                  "<ITRForm:RefundDue><ITRForm:Amount>2500</ITRForm:Amount><")},
+         "Element does not contain a single text node\nITRForm:Refund/ITRForm:RefundDue, line "
+         "81\n"},
+        {"amount that is not whole",
+         {"stage", "--staging-dir", staging,
+          Altered(dir, "altered-4.xml", "itr1-2009.xml", "<ITRForm:Amt>1200<",
+                  "<ITRForm:Amt>1.5<")},
+         "'1.5' is not a valid integer value\n"
+         "ITRForm:TaxPayments/ITRForm:TaxPayment/ITRForm:Amt, line 152\n"},
+        {"acknowledgement",
+         {"stage", "--ack", "--staging-dir", staging,
+          Altered(dir, "altered-5.xml", "itr1-2009.xml", "<ITRForm:PAN>",
+                  "<ITRForm:PAN><ITRForm:X/>")},
+         "Element does not contain a single text node\nITRForm:PersonalInfo/ITRForm:PAN, line "
+         "25\n"},
+        {"missing return",
+         {"info", absent},
+         "Cannot open file " + absent + "\nNo such file or directory\n"},
+        {"directory as return",
+         {"info", staging},
+         "Cannot open file " + staging + "\nIt is a directory, not a return file\n"},
+        {"oversized return",
+         {"info", huge},
+         "Cannot open file " + huge +
+             "\nThe file is too large for a return (200.0 MB): returns larger than 64 MB are "
+             "refused\n"},
+        {"staging file taken by a directory",
+         {"stage", "--staging-dir", taken_dir, Fixture("itr1-2009.xml")},
+         "Unable to write to " + taken_dir + "/ITR1.WIN\nIt is a directory\n"},
+        {"output into a directory",
+         {"form", "--staging-dir", staging, "-o", out_dir, Fixture("itr1-2009.xml")},
+         "Cannot write " + out_dir + "\nIt is a directory: name the file to write in it, such as " +
+             out_dir + "return.pdf\n"},
+        {"output into a missing directory",
+         {"form", "--staging-dir", staging, "-o", no_dir, Fixture("itr1-2009.xml")},
+         "Unable to write to " + no_dir + "\nNo such directory: " + (dir / "no").string() + "\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunOrvane(c.args);
+        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+    }
 }
 
 TEST(CommandLine, StageWritesTheStagingFilesOfTheBusinessReturns) {

@@ -68,8 +68,10 @@ TEST_F(MainWindowTest, AFailedBrowseWarnsAndKeepsTheEarlierReturn) {
     const QString good = CopyOf("itr1-2009.xml");
     Browse(good);
     const std::pair<std::string, QString> cases[] = {
-        {"unknown-form.xml", "ITR No. Missing ?"},
-        {"year-2012.xml", "Assessment Year Valid only [2008,2009,2010,2011]"},
+        {"unknown-form.xml", "ITR No. Missing ?\nThe return gives the form name 'ITR-7'"},
+        {"year-2012.xml",
+         "Assessment Year Valid only [2008,2009,2010,2011]\n"
+         "The return gives the assessment year '2012'"},
         {"not-well-formed.xml", "not-well-formed.xml is not well-formed XML: "},
     };
     for (const auto& [fixture, message] : cases) {
@@ -126,7 +128,9 @@ TEST_F(MainWindowTest, AnErrorInsideADriverIsShownAndTheWindowGoesOn) {
     window_.btnFormClick();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].kind, QMessageBox::Critical);
-    EXPECT_EQ(messages_[0].text, "'2500.50' is not a valid integer value");
+    // both lines: what is wrong and where
+    EXPECT_EQ(messages_[0].text,
+              "'2500.50' is not a valid integer value\nITRForm:Refund/ITRForm:RefundDue, line 81");
     EXPECT_TRUE(presenter_.shown.empty());
     EXPECT_TRUE(std::filesystem::exists(dir_ / "ITR1.WIN"));  // keeps what was written
     window_.btnAckClick();                                    // the window still works

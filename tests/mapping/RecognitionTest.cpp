@@ -71,20 +71,29 @@ TEST(Recognition, Messages) {
         std::string message;
     };
     const std::string year_message(kAssessmentYearInvalid);
+    const auto form = [](const char* found) {
+        return std::string(kItrNoMissing) + "\nThe return gives the form name '" + found + "'";
+    };
+    const auto year = [&](const char* found) {
+        return year_message + "\nThe return gives the assessment year '" + found + "'";
+    };
     const Case cases[] = {
-        {"lower-case s", Return("", "ITR-4s", "2011"), std::string(kItrNoMissing)},
-        {"form name with a blank", Return("", "ITR-1 ", "2011"), std::string(kItrNoMissing)},
-        {"unknown form and year: only the year message", Return("", "ITR-7", "2012"), year_message},
-        {"year as a range", Return("", "ITR-1", "2008-09"), year_message},
-        {"year with a leading blank", Return("", "ITR-1", " 2009"), year_message},
+        {"lower-case s", Return("", "ITR-4s", "2011"), form("ITR-4s")},
+        {"form name with a blank", Return("", "ITR-1 ", "2011"), form("ITR-1 ")},
+        {"no form name", Return("", "", "2011"),
+         std::string(kItrNoMissing) +
+             "\nThe return has no ITRForm:FormName below its form element"},
+        {"unknown form and year: only the year message", Return("", "ITR-7", "2012"), year("2012")},
+        {"year as a range", Return("", "ITR-1", "2008-09"), year("2008-09")},
+        {"year with a leading blank", Return("", "ITR-1", " 2009"), year(" 2009")},
         {"another document", "<?xml version=\"1.0\"?><html><body><p>x</p></body></html>",
-         year_message},
+         year_message + "\nThe return has no ITRForm:AssessmentYear below its form element"},
         {"declaration and three comments: a comment becomes the root",
          Return("<?xml version=\"1.0\"?><!--1--><!--2--><!--3-->", "ITR-1", "2009"),
          "The return element #comment holds no form"},
         {"container read as text",
          "<ITR><F><B><ITRForm:FormName><x/></ITRForm:FormName></B></F></ITR>",
-         "Element does not contain a single text node"},
+         "Element does not contain a single text node\nB/ITRForm:FormName, line 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(Recognise(c.xml).message, c.message) << c.name;
 }

@@ -54,7 +54,7 @@ TEST(TIniControl, AnOldFileThatCannotBeDeletedStopsTheRunBeforeAnyWrite) {
     EXPECT_EQ(ErrorOf([&] {
                   TIniControl::Create("ITR2", 2009, {dir.Path(), nullptr});
               }),
-              "Unable to write to " + (dir / "ITR2.WIN").string());
+              "Unable to write to " + (dir / "ITR2.WIN").string() + "\nIt is a directory");
     EXPECT_TRUE(std::filesystem::exists(dir / "ITR2.WIN" / "inside"));
 }
 
@@ -63,7 +63,8 @@ TEST(TIniControl, AFailedWriteSaysSo) {
     const auto missing = dir / "no such directory";
     TIniControl ini = TIniControl::Create("ACK2011", 2011, {missing, nullptr});
     EXPECT_EQ(ErrorOf([&] { ini.WriteValue("Personal", "FileNo", ""); }),
-              "Unable to write to " + (missing / "ACK.WIN").string());
+              "Unable to write to " + (missing / "ACK.WIN").string() +
+                  "\nNo such directory: " + missing.string());
 }
 
 TEST(TIniControl, ShowReportClosesTheFileAndHandsOverTheChosenReport) {

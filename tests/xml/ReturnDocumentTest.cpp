@@ -67,6 +67,87 @@ TEST(ReturnDocument, ReadsTheEncodingsReturnsAreWrittenIn) {
     }
 }
 
+// ASCII text as UTF-16LE with its byte order mark.
+std::string Utf16(std::u8string_view ascii) {
+    std::string out = "\xFF\xFE";
+    for (const char8_t c : ascii) {
+        out += static_cast<char>(c);
+        out += '\0';
+    }
+    return out;
+}
+
+TEST(ReturnDocument, PlaceNamesTheElementBelowTheFormElementAndItsLine) {
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* element;  // the first element of this name
+        const char* place;
+    };
+    const std::string accents(10, '\xE9');
+    const Case cases[] = {
+        {"schedule element", "<R>\n<F>\n<a>\n<b>\n  <c/>\n</b></a></F></R>", "c", "a/b/c, line 5"},
+        {"form element", "<R>\n<F/></R>", "F", "R/F, line 2"},
+        {"return element", "\n\n<R/>", "R", "R, line 3"},
+        {"after a comment of several lines", "<R><!--\n\n--><F><a/></F></R>", "a", "a, line 3"},
+        {"windows-1252 text before it",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><R><F><n>" + accents +
+             "</n>\n<a/>\n\n\n\n\n\n\n\n\n\n</F></R>",
+         "a", "a, line 2"},
+        {"latin-1 text before it",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><F><n>" + accents +
+             "</n>\n<a/>\n\n\n\n\n\n\n\n\n\n</F></R>",
+         "a", "a, line 2"},
+        {"utf-16: no line", Utf16(u8"<R><F><a/></F></R>"), "a", "a"},
+    };
+    for (const Case& c : cases) {
+        const auto document = ReturnDocument::Parse(c.xml);
+        const XmlNode element = document->Document().find_node(
+            [&](XmlNode node) { return std::string_view(node.name()) == c.element; });
+        ASSERT_TRUE(element) << c.name;
+        EXPECT_EQ(document->Place(element), c.place) << c.name;
+    }
+}
+
+TEST(ReturnDocument, NamingPlacesAddsTheElementsPlaceToItsError) {
+    const auto document = ReturnDocument::Parse("<R>\n<F>\n<a><b>1</b></a></F></R>");
+    try {
+        document->NamingPlaces([&] { GetPathValue(document->Document(), "R/F/a"); });
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Element does not contain a single text node\na, line 3");
+    }
+    // Other errors pass unchanged, and so does a result.
+    EXPECT_THROW(document->NamingPlaces([] { throw Error("other"); }), Error);
+    EXPECT_EQ(document->NamingPlaces([] { return 7; }), 7);
+}
+
+TEST(ReturnDocument, RefusesAFileLargerThan64Megabytes) {
+    const test::TempDir dir;
+    const auto file = dir / "big.xml";
+    test::WriteFile(file, "<r>");
+    std::filesystem::resize_file(file, ReturnDocument::kLargestReturn);
+    // The largest file accepted is read and parsed (here it is no XML)...
+    try {
+        ReturnDocument::Load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("not well-formed"), std::string::npos)
+            << error.what();
+    }
+    // ...one byte more is refused before it is read.
+    std::filesystem::resize_file(file, ReturnDocument::kLargestReturn + 1);
+    try {
+        ReturnDocument::Load(file);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file " + file.string() +
+                      "\nThe file is too large for a return (64.0 MB): returns larger than 64 MB "
+                      "are refused");
+    }
+}
+
 TEST(ReturnDocument, LoadReportsAMissingFile) {
     const test::TempDir dir;
     EXPECT_THROW(ReturnDocument::Load(dir / "absent.xml"), Error);

@@ -5,6 +5,7 @@
 #include "convert/BoxConversions.h"
 #include "convert/Conversions.h"
 #include "convert/StateName.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -39,6 +40,8 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
         case Conv::kRefundTest:
             return RefundTest(text);
         case Conv::kNilTest:
+            // An amount that is not a whole number is refused with its place.
+            AddAmountAt(AddAmountAt(0, base, row.path), base, row.arg);
             return NilTest(text, GetPathValue(base, row.arg));
     }
     return text;

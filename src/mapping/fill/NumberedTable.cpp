@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/Conversions.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -15,7 +16,7 @@ std::string RowSection(std::string_view section, int n) {
 void AddIntoSlot(ScheduleTotals* totals, const TableColumn& column, XmlNode row) {
     if (column.slot == 0 || totals == nullptr) return;
     std::int64_t& total = (*totals)[column.slot];
-    total = AddIntText(total, GetPathValue(row, column.row.path));
+    total = AddAmountAt(total, row, column.row.path);
 }
 
 // The node below which a row's continuation texts are read.

@@ -6,6 +6,7 @@
 
 #include "convert/Conversions.h"
 #include "mapping/fill/KeyTable.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -144,8 +145,8 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
         const std::string amount = ElementText(undertaking);
         const char letter = static_cast<char>('A' + count++);
         ini.WriteValue(kSection, std::string(group.stem) + letter, AmountOrNil(amount));
-        sum = AddIntText(sum, amount);
-        schedule_total = AddIntText(schedule_total, amount);
+        sum = AddElementAmount(sum, undertaking);
+        schedule_total = AddElementAmount(schedule_total, undertaking);
     }
     ini.WriteValue(kSection, group.total_key, FloatOrNil(sum));
 }

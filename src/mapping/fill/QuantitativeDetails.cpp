@@ -6,6 +6,7 @@
 #include <span>
 
 #include "convert/Conversions.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -55,7 +56,7 @@ std::array<std::int64_t, 8> GroupTotals(XmlNode group, std::span<const QuantityC
     std::array<std::int64_t, 8> totals{};
     for (const XmlNode item : ChildrenNamed(group, "ITRForm:QuantitDet")) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            totals.at(i) = AddIntText(totals.at(i), GetNodeValue(item, columns[i].element));
+            totals.at(i) = AddAmountAt(totals.at(i), item, columns[i].element);
         }
     }
     return totals;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "Error.h"
+#include "FileErrors.h"
 #include "reports/engine/TextExport.h"
 #include "reports/render/HtmlExport.h"
 #include "reports/render/PagePainter.h"
@@ -44,8 +45,10 @@ QString ToQString(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// The painting toolkit keeps no reliable system error number, so the reason
+// is found by trying the file once more.
 [[noreturn]] void ThrowUnableToWrite(const std::filesystem::path& path) {
-    throw Error("Unable to write to " + path.string());
+    throw UnableToWrite(path, 0);
 }
 
 QPageSize PageSizeOf(const PreparedPage& page) {

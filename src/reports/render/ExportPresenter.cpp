@@ -10,6 +10,12 @@ namespace orvane {
 
 ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceStore& resources)
     : output_(std::move(output)), resources_(resources) {
+    std::error_code error;
+    if (!output_.has_filename() || std::filesystem::is_directory(output_, error)) {
+        throw Error("Cannot write " + output_.string() +
+                    "\nIt is a directory: name the file to write in it, such as " +
+                    (output_ / "return.pdf").lexically_normal().string());
+    }
     if (!FormatOfPath(output_)) {
         throw Error("Cannot write " + output_.filename().string() +
                     ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");

@@ -55,7 +55,9 @@ TEST(MapITR1, AnAmountThatIsNotWholeStopsTheRunAndKeepsWhatWasWritten) {
         RunForm(context, {dir.Path(), nullptr});
         ADD_FAILURE() << "no error";
     } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "'2500.50' is not a valid integer value");
+        EXPECT_STREQ(error.what(),
+                     "'2500.50' is not a valid integer value\n"
+                     "ITRForm:Refund/ITRForm:RefundDue, line 81");
     }
     const std::string written = test::ReadFile(dir / "ITR1.WIN");
     EXPECT_NE(written.find("A18b=0\r\n"), std::string::npos);
