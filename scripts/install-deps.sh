@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orvane builds and runs with; skips what is already there.
+#   scripts/install-deps.sh           what building and printing need
+#   scripts/install-deps.sh --tests   and what the tests need besides
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-  libpugixml-dev libgtest-dev
+  libpugixml-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-  xvfb xauth poppler-utils
 )
+if [[ ${1:-} == --tests ]]; then
+  packages+=(libgtest-dev xvfb xauth poppler-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <ostream>
 
 #include "Error.h"
 #include "app/Commands.h"
+#include "app/StagingDirectory.h"
 #include "mapping/Recognition.h"
 #include "reports/render/ExportPresenter.h"
 
@@ -14,7 +16,7 @@ using Command = CommandLineOptions::Command;
 
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  orvane                                   open the window\n"
+    "  orvane [RETURN.xml]                      open the window (with the return)\n"
     "  orvane info  RETURN.xml                  print the form and assessment year\n"
     "  orvane stage [--ack] [--staging-dir DIR] RETURN.xml\n"
     "                                           write the staging file, print its path\n"
@@ -33,8 +35,17 @@ std::optional<Command> CommandNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// A return file's name ends in .xml, in any case.
+bool IsReturnFileName(std::string_view arg) {
+    if (arg.size() < 4 || arg.starts_with("-")) return false;
+    std::string extension(arg.substr(arg.size() - 4));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".xml";
+}
+
 StagingSettings SettingsFor(const CommandLineOptions& options, ReportPresenter* presenter) {
-    return StagingSettings{options.staging_dir.value_or(ExecutableDirectory()), presenter};
+    return StagingSettings{options.staging_dir ? *options.staging_dir : DefaultStagingDirectory(),
+                           presenter};
 }
 
 // Remembers the staging file of a run without showing anything.
@@ -58,6 +69,10 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
         return options;
     }
     const auto command = CommandNamed(args[0]);
+    if (!command && args.size() == 1 && IsReturnFileName(args[0])) {
+        options.file = args[0];  // the window, with the return browsed
+        return options;
+    }
     if (!command) throw UsageError("unknown command '" + args[0] + "'");
     options.command = *command;
 

@@ -16,7 +16,7 @@ struct CommandLineOptions {
     bool acknowledgement = false;                      // stage --ack
     std::optional<std::filesystem::path> staging_dir;  // --staging-dir DIR
     std::optional<std::filesystem::path> output;       // -o OUT
-    std::filesystem::path file;                        // RETURN.xml
+    std::filesystem::path file;                        // RETURN.xml (for the window, may be empty)
 };
 
 // The usage text printed by --help and after a usage error.

@@ -1,10 +1,16 @@
 #include "app/MainWindow.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
+#include <QSettings>
 #include <QUrl>
 
 #include "Error.h"
@@ -24,6 +30,20 @@ namespace {
 constexpr auto kCaption = "Orvane Printing ( Release v.3.0)  - (A.Y.2008-09 to 2011-12)";
 constexpr auto kPublisherAddress = "https://orvane.example/";
 
+// The recent returns and the dialog's folder are kept between runs in the
+// user's settings (~/.config/orvane/orvane.conf).
+constexpr auto kRecentReturnsKey = "RecentReturns";
+constexpr auto kLastFolderKey = "LastFolder";
+constexpr qsizetype kRecentReturnsKept = 8;
+
+// The one local file a drag carries, if it carries exactly one.
+std::optional<QString> DraggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return std::nullopt;
+    return url.toLocalFile();
+}
+
 QPushButton* Button(QWidget* parent, const QString& caption, const QString& glyph, QRect geometry) {
     auto* button = new QPushButton(QIcon(glyph), caption, parent);
     button->setGeometry(geometry);
@@ -40,8 +60,9 @@ QLabel* Label(QWidget* parent, const QString& text, QPoint at) {
 
 }  // namespace
 
-std::optional<QString> ChooseReturnFile(QWidget* parent) {
+std::optional<QString> ChooseReturnFile(QWidget* parent, const QString& folder) {
     QFileDialog dialog(parent, "Open file");
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     dialog.setNameFilter("XML files (*.XML *.xml)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setFilter(QDir::AllDirs | QDir::Files |
@@ -78,6 +99,17 @@ TFormOrvane::TFormOrvane(ReportPresenter* presenter, std::filesystem::path stagi
     path_box_->setGeometry(78, 14, 348, 20);
     path_box_->setReadOnly(true);
     path_box_->setFocusPolicy(Qt::NoFocus);
+    recent_menu_ = new QMenu(this);
+    recent_menu_->setObjectName("RecentReturns");
+    QAction* recent =
+        path_box_->addAction(QIcon(":/orvane/recent.svg"), QLineEdit::TrailingPosition);
+    recent->setToolTip("Recent returns");
+    connect(recent, &QAction::triggered, this, [this] {
+        FillRecentMenu();
+        recent_menu_->popup(path_box_->mapToGlobal(path_box_->rect().bottomRight()) -
+                            QPoint(recent_menu_->sizeHint().width(), 0));
+    });
+    setAcceptDrops(true);
 
     browse_ = Button(this, "&Browse", ":/orvane/browse.svg", {431, 10, 94, 26});
     browse_->setObjectName("btnOpen");
@@ -108,16 +140,59 @@ TFormOrvane::TFormOrvane(ReportPresenter* presenter, std::filesystem::path stagi
 }
 
 void TFormOrvane::btnOpenClick() {
-    const std::optional<QString> picked = choose_file_(this);
-    if (!picked) return;
+    const QString folder = QSettings("orvane", "orvane").value(kLastFolderKey).toString();
+    const std::optional<QString> picked = choose_file_(this, folder);
+    if (picked) OpenReturn(*picked);
+}
+
+void TFormOrvane::OpenReturn(const QString& file) {
     try {
-        ReturnContext context = RecogniseReturn(std::filesystem::path(picked->toStdString()));
+        ReturnContext context = RecogniseReturn(std::filesystem::path(file.toStdString()));
         return_ = std::move(context);
-        path_box_->setText(picked->toUpper());
-        path_box_->setToolTip(*picked);
+        path_box_->setText(file.toUpper());
+        path_box_->setToolTip(file);
+        RememberReturn(file);
     } catch (const std::exception& error) {
         Warn(QString::fromUtf8(error.what()));
     }
+}
+
+QStringList TFormOrvane::RecentReturns() const {
+    return QSettings("orvane", "orvane").value(kRecentReturnsKey).toStringList();
+}
+
+void TFormOrvane::RememberReturn(const QString& file) {
+    const QFileInfo info(file);
+    const QString path = info.absoluteFilePath();
+    QStringList recent = RecentReturns();
+    recent.removeAll(path);
+    recent.prepend(path);
+    if (recent.size() > kRecentReturnsKept) recent.resize(kRecentReturnsKept);
+    QSettings settings("orvane", "orvane");
+    settings.setValue(kRecentReturnsKey, recent);
+    settings.setValue(kLastFolderKey, info.absolutePath());
+}
+
+// Lists the recent returns still on disk; picking one browses it.
+void TFormOrvane::FillRecentMenu() {
+    recent_menu_->clear();
+    for (const QString& file : RecentReturns()) {
+        if (!QFileInfo::exists(file)) continue;
+        recent_menu_->addAction(QDir::toNativeSeparators(file), this,
+                                [this, file] { OpenReturn(file); });
+    }
+    if (recent_menu_->isEmpty()) recent_menu_->addAction("No recent returns")->setEnabled(false);
+}
+
+void TFormOrvane::dragEnterEvent(QDragEnterEvent* event) {
+    if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void TFormOrvane::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = DraggedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    OpenReturn(*file);
 }
 
 void TFormOrvane::btnFormClick() {

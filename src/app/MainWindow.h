@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -20,8 +22,10 @@ class TFormOrvane : public QWidget {
     Q_OBJECT
 
   public:
-    // Asks the user for a return file; none when the dialog is cancelled.
-    using FileChooser = std::function<std::optional<QString>(QWidget* parent)>;
+    // Asks the user for a return file, starting in `folder` (the folder of the
+    // last return, or empty); none when the dialog is cancelled.
+    using FileChooser =
+        std::function<std::optional<QString>(QWidget* parent, const QString& folder)>;
     // Shows a message box: kind is QMessageBox::Warning or QMessageBox::Critical.
     using MessageShower = std::function<void(QWidget* parent, int kind, const QString& text)>;
 
@@ -39,12 +43,28 @@ class TFormOrvane : public QWidget {
     // The text of the path box (the picked path in capital letters).
     QString PathText() const { return path_box_->text(); }
 
+    // Browses a return named by other means than the dialog: dropped onto the
+    // window, picked from the recent returns or given on the command line.
+    void OpenReturn(const QString& file);
+
+    // The returns browsed last, the latest first (at most 8).
+    QStringList RecentReturns() const;
+
+    // The menu of recent returns that the path box's arrow opens.
+    QMenu* RecentMenu() { return recent_menu_; }
+
   public slots:
     void btnOpenClick();
     void btnFormClick();
     void btnAckClick();
 
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
   private:
+    void RememberReturn(const QString& file);
+    void FillRecentMenu();
     void Warn(const QString& text);
     void RunCommand(void (*command)(ReturnContext&, const StagingSettings&));
 
@@ -58,10 +78,12 @@ class TFormOrvane : public QWidget {
     QPushButton* browse_;
     QPushButton* form_;
     QPushButton* acknowledgement_;
+    QMenu* recent_menu_;
 };
 
-// The dialog's file choice: title "Open file", filter "XML files", one existing file.
-std::optional<QString> ChooseReturnFile(QWidget* parent);
+// The dialog's file choice: title "Open file", filter "XML files", one
+// existing file, opening in `folder` when one is given.
+std::optional<QString> ChooseReturnFile(QWidget* parent, const QString& folder);
 
 // A modal message box with a single OK button.
 void ShowMessage(QWidget* parent, int kind, const QString& text);

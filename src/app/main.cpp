@@ -1,25 +1,46 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/StagingDirectory.h"
 #include "reports/render/PreviewPresenter.h"
 
 namespace {
 
-// Opens the main window, centred on the screen; closing it ends the program.
-int RunWindow(int argc, char** argv) {
+constexpr std::string_view kNoDesktopSession =
+    "orvane: the window needs a desktop session, and there is no display to show it on.\n"
+    "Returns print without one: 'orvane form RETURN.xml' writes the return form and\n"
+    "'orvane ack RETURN.xml' its acknowledgement (see 'orvane --help').\n";
+
+// A toolkit that cannot reach a display ends the program from inside its
+// start-up with a fatal message of its own; say instead what the user can do.
+// The toolkit's other start-up remarks about its environment are dropped.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::cerr << kNoDesktopSession << std::flush;
+    std::_Exit(1);
+}
+
+// Opens the main window, centred on the screen, with the return of the
+// command line browsed; closing it ends the program.
+int RunWindow(int argc, char** argv, const orvane::CommandLineOptions& options) {
+    qInstallMessageHandler(ExplainMissingDisplay);
     QApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
     orvane::PreviewPresenter preview;
-    orvane::TFormOrvane window(&preview, orvane::ExecutableDirectory());
+    orvane::TFormOrvane window(&preview, orvane::DefaultStagingDirectory());
     window.show();
     if (const QScreen* screen = window.screen()) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     }
+    if (!options.file.empty()) window.OpenReturn(QString::fromStdString(options.file.string()));
     return application.exec();
 }
 
@@ -41,6 +62,7 @@ int RunExport(int argc, char** argv, const orvane::CommandLineOptions& options) 
 
 int main(int argc, char** argv) {
     using orvane::CommandLineOptions;
+    QCoreApplication::setApplicationName("orvane");
     const std::vector<std::string> args(argv + 1, argv + argc);
     CommandLineOptions options;
     try {
@@ -54,7 +76,7 @@ int main(int argc, char** argv) {
             std::cout << orvane::UsageText();
             return 0;
         case CommandLineOptions::Command::kWindow:
-            return RunWindow(argc, argv);
+            return RunWindow(argc, argv, options);
         case CommandLineOptions::Command::kForm:
         case CommandLineOptions::Command::kAck:
             return RunExport(argc, argv, options);

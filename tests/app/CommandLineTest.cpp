@@ -37,6 +37,8 @@ TEST(CommandLine, ParsesCommandsAndOptions) {
          "a.png",
          "r.xml"},
         {{"form", "--help"}, Command::kHelp, false, "", "", ""},
+        {{"returns/2010-11.xml"}, Command::kWindow, false, "", "", "returns/2010-11.xml"},
+        {{"R.XML"}, Command::kWindow, false, "", "", "R.XML"},
     };
     for (const Case& c : cases) {
         const CommandLineOptions options = ParseCommandLine(c.args);
@@ -57,6 +59,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"info", "--ack", "r.xml"},
         {"stage", "-o", "x.pdf", "r.xml"},
         {"form", "--verbose", "r.xml"},
+        {"r.xml", "s.xml"},
+        {"r.txt"},
+        {"-x.xml"},
     };
     for (const auto& args : cases) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
 }
@@ -90,6 +95,27 @@ TEST(CommandLine, ExitStatusAndMessages) {
         EXPECT_EQ(result.status, c.status) << c.args[0] << " " << result.err;
         EXPECT_TRUE(result.out.starts_with(c.out)) << result.out;
         EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+    }
+}
+
+TEST(CommandLine, TheWindowWithoutADisplaySaysWhatPrintsWithoutOne) {
+    const std::string no_display = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    const std::string unreachable_display =
+        "env -u WAYLAND_DISPLAY DISPLAY=:97 XAUTHORITY=/nonexistent QT_QPA_PLATFORM=xcb";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {no_display, {}},
+        {no_display, {Fixture("itr1-2009.xml")}},
+        {unreachable_display, {}},
+    };
+    for (const auto& [environment, args] : cases) {
+        const auto result = RunOrvane(args, environment);
+        EXPECT_EQ(result.status, 1) << environment;
+        EXPECT_EQ(result.err,
+                  "orvane: the window needs a desktop session, and there is no display to show "
+                  "it on.\nReturns print without one: 'orvane form RETURN.xml' writes the return "
+                  "form and\n'orvane ack RETURN.xml' its acknowledgement (see 'orvane --help').\n")
+            << environment;
+        EXPECT_EQ(result.out, "");
     }
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
 
 #include "app/MainWindow.h"
 #include "support/RunOrvane.h"
@@ -26,11 +32,30 @@ struct Message {
     QString text;
 };
 
+// Keeps the window's settings (recent returns, last folder) in a folder of
+// the test's own instead of the user's.
+class SettingsFolder {
+  public:
+    SettingsFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(dir_.Path().string()));
+    }
+
+  private:
+    test::TempDir dir_;
+};
+
 class MainWindowTest : public ::testing::Test {
   protected:
-    MainWindowTest() : window_(&presenter_, dir_.Path()) {
-        window_.SetFileChooser([this](QWidget*) { return next_file_; });
-        window_.SetMessageShower([this](QWidget*, int kind, const QString& text) {
+    MainWindowTest() : window_(&presenter_, dir_.Path()) { Attach(window_); }
+
+    // The test answers the file dialog and collects the messages.
+    void Attach(TFormOrvane& window) {
+        window.SetFileChooser([this](QWidget*, const QString& folder) {
+            dialog_folders_.push_back(folder);
+            return next_file_;
+        });
+        window.SetMessageShower([this](QWidget*, int kind, const QString& text) {
             messages_.push_back({kind, text});
         });
     }
@@ -47,10 +72,26 @@ class MainWindowTest : public ::testing::Test {
         return QString::fromStdString(copy.string());
     }
 
+    // Drags the URLs onto the window and drops them; true when the window
+    // accepted the drag.
+    bool Drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&window_, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window_, &drop);
+        return true;
+    }
+
+    SettingsFolder settings_;
     test::TempDir dir_;
     RecordingPresenter presenter_;
     TFormOrvane window_;
     std::optional<QString> next_file_;
+    std::vector<QString> dialog_folders_;
     std::vector<Message> messages_;
 };
 
@@ -145,6 +186,82 @@ TEST_F(MainWindowTest, AReturnWithoutPrintedFormIsAWarning) {
     EXPECT_EQ(messages_[0].kind, QMessageBox::Warning);
     EXPECT_EQ(messages_[0].text, "No printed form of ITR-4S for this assessment year");
     EXPECT_TRUE(std::filesystem::exists(dir_ / "ITR4s.WIN"));
+}
+
+TEST_F(MainWindowTest, AReturnDroppedOntoTheWindowIsBrowsed) {
+    EXPECT_TRUE(window_.acceptDrops());
+    const QString file = CopyOf("itr1-2010.xml");
+    const QString other = CopyOf("itr1-2009.xml");
+    // Two files at once, or something that is not a local file, are refused.
+    EXPECT_FALSE(Drop({QUrl::fromLocalFile(file), QUrl::fromLocalFile(other)}));
+    EXPECT_FALSE(Drop({QUrl("https://orvane.example/return.xml")}));
+    EXPECT_FALSE(Drop({}));
+    EXPECT_FALSE(window_.Return());
+
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(file)}));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(window_.PathText(), file.toUpper());
+    ASSERT_TRUE(window_.Return());
+    EXPECT_EQ(window_.Return()->AssessmentYear, 2010);
+    window_.btnFormClick();
+    ASSERT_EQ(presenter_.shown.size(), 1u);
+    EXPECT_EQ(presenter_.shown[0].choice, (ReportChoice{"TFormITR1_2010", "frxReport1"}));
+
+    // A dropped file that is no return is refused with its message, as Browse does.
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(Fixture("year-2012.xml")))}));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "Assessment Year Valid only [2008,2009,2010,2011]");
+    EXPECT_EQ(window_.PathText(), file.toUpper());
+}
+
+TEST_F(MainWindowTest, RecentReturnsKeepTheLastEightLatestFirst) {
+    std::vector<QString> files;
+    for (int i = 1; i <= 10; ++i) {
+        std::filesystem::copy_file(Fixture("itr1-2009.xml"),
+                                   dir_ / ("r" + std::to_string(i) + ".xml"));
+        files.push_back(
+            QString::fromStdString((dir_ / ("r" + std::to_string(i) + ".xml")).string()));
+    }
+    for (const QString& file : files) Browse(file);
+    Browse(files[5]);                                          // browsed again: moves to the top
+    Browse(QString::fromStdString(Fixture("year-2012.xml")));  // refused: not listed
+    Browse(std::nullopt);                                      // cancelled
+    const QStringList expected = {files[5], files[9], files[8], files[7],
+                                  files[6], files[4], files[3], files[2]};
+    EXPECT_EQ(window_.RecentReturns(), expected);
+
+    // The list outlives the window, and its menu browses the pick; a return
+    // deleted since is left out of the menu.
+    std::filesystem::remove(files[9].toStdString());
+    TFormOrvane next(&presenter_, dir_.Path());
+    Attach(next);
+    EXPECT_EQ(next.RecentReturns(), expected);
+    QAction* arrow = next.findChild<QLineEdit*>("EditXmlPath")->actions().value(0);
+    ASSERT_NE(arrow, nullptr);
+    arrow->trigger();
+    QMenu* menu = next.RecentMenu();
+    QStringList listed;
+    for (const QAction* action : menu->actions()) listed.push_back(action->text());
+    QStringList still_there = expected;
+    still_there.removeAll(files[9]);
+    EXPECT_EQ(listed, still_there);
+    menu->close();
+    menu->actions().value(1)->trigger();
+    EXPECT_EQ(next.PathText(), files[8].toUpper());
+    EXPECT_EQ(next.RecentReturns().front(), files[8]);
+}
+
+TEST_F(MainWindowTest, TheFileDialogOpensInTheLastFolder) {
+    Browse(std::nullopt);
+    std::filesystem::create_directories(dir_ / "returns");
+    std::filesystem::copy_file(Fixture("itr1-2011.xml"), dir_ / "returns/2011-12.xml");
+    Browse(QString::fromStdString((dir_ / "returns/2011-12.xml").string()));
+    Browse(std::nullopt);
+    TFormOrvane next(&presenter_, dir_.Path());
+    Attach(next);
+    next.btnOpenClick();
+    const QString returns = QString::fromStdString((dir_ / "returns").string());
+    EXPECT_EQ(dialog_folders_, (std::vector<QString>{"", "", returns, returns}));
 }
 
 TEST_F(MainWindowTest, LayoutAndScreenshot) {

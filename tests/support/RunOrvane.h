@@ -28,11 +28,13 @@ inline std::string ShellQuoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// Runs the orvane executable with the arguments, headless, and collects its
-// exit status and output.
-inline RunResult RunOrvane(const std::vector<std::string>& args) {
+// Runs the orvane executable with the arguments, headless unless `environment`
+// (shell words put before the command, such as "env -u DISPLAY") says
+// otherwise, and collects its exit status and output.
+inline RunResult RunOrvane(const std::vector<std::string>& args,
+                           const std::string& environment = "QT_QPA_PLATFORM=offscreen") {
     const TempDir dir;
-    std::string command = "QT_QPA_PLATFORM=offscreen " + ShellQuoted(ORVANE_BINARY);
+    std::string command = environment + " " + ShellQuoted(ORVANE_BINARY);
     for (const std::string& arg : args) command += " " + ShellQuoted(arg);
     command +=
         " >" + ShellQuoted((dir / "out").string()) + " 2>" + ShellQuoted((dir / "err").string());
@@ -45,7 +47,11 @@ inline RunResult RunOrvane(const std::vector<std::string>& args) {
 }
 
 inline std::string Fixture(const std::string& name) {
-    return std::string(ORVANE_FIXTURES_DIR) + "/" + name;
+    // Appended step by step: GCC 12 warns falsely about the chain of + here.
+    std::string path = ORVANE_FIXTURES_DIR;
+    path += '/';
+    path += name;
+    return path;
 }
 
 }  // namespace orvane::test
