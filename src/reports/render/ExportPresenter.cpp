@@ -16,9 +16,16 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
     }
 }
 
+ExportPresenter::ExportPresenter(std::filesystem::path output, const TextMeasurer& measurer,
+                                 const ResourceStore& resources)
+    : ExportPresenter(std::move(output), resources) {
+    measurer_ = &measurer;
+}
+
 void ExportPresenter::Present(const StagedReport& report) {
-    const QtTextMeasurer measurer;
-    const PreparedDocument document = BuildReport(report, measurer, resources_);
+    const QtTextMeasurer fresh;
+    const PreparedDocument document =
+        BuildReport(report, measurer_ != nullptr ? *measurer_ : fresh, resources_);
     const std::vector<std::filesystem::path> files = ExportDocument(document, output_);
     written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;

@@ -6,6 +6,7 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TextMeasurer.h"
 #include "staging/ReportPresenter.h"
 
 namespace orvane {
@@ -18,6 +19,11 @@ class ExportPresenter : public ReportPresenter {
     // run is refused before anything is staged.
     explicit ExportPresenter(std::filesystem::path output,
                              const ResourceStore& resources = EmbeddedResources());
+
+    // The same, laying reports out with width tables measured before (a
+    // batch's PreparedFonts), which must outlive the presenter.
+    ExportPresenter(std::filesystem::path output, const TextMeasurer& measurer,
+                    const ResourceStore& resources = EmbeddedResources());
 
     // Lays out the report and writes it; throws NoPrintedFormError when the
     // dispatch chose nothing, Error when the form cannot be printed.
@@ -32,6 +38,7 @@ class ExportPresenter : public ReportPresenter {
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
+    const TextMeasurer* measurer_ = nullptr;  // none: measure afresh
     std::filesystem::path written_;
     std::vector<CutText> cut_texts_;
 };
