@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "acknowledgement/FillAcknowledgement.h"
 #include "mapping/Recognition.h"
+#include "mapping/ReturnTitle.h"
 #include "mapping/drivers/MapITR1.h"
 #include "mapping/drivers/MapITR2.h"
 #include "mapping/drivers/MapITR3.h"
@@ -45,6 +46,7 @@ void RequireFile(const ReturnContext& context) {
 
 void RunForm(ReturnContext& context, const StagingSettings& settings) {
     RequireFile(context);
+    if (settings.presenter != nullptr) settings.presenter->SetDocumentTitle(ReturnTitle(context));
     context.ScheduleTotals.Clear();
     for (const DriverRow& row : kDrivers) {
         if (row.form_code != context.FormCode) continue;
@@ -56,6 +58,9 @@ void RunForm(ReturnContext& context, const StagingSettings& settings) {
 
 void RunAcknowledgement(ReturnContext& context, const StagingSettings& settings) {
     RequireFile(context);
+    if (settings.presenter != nullptr) {
+        settings.presenter->SetDocumentTitle(AcknowledgementTitle(context));
+    }
     FillAcknowledgement(context, settings);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "Error.h"
@@ -98,7 +99,8 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
         if (!painter.end()) ThrowUnableToWrite(out);
     }
     AddPdfDocumentInfo(out, PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
-                                            std::string(kPdfSubject), std::string(kPdfCreator)});
+                                            std::string(kPdfSubject), std::string(kPdfCreator),
+                                            std::time(nullptr)});
     return true;
 }
 

@@ -24,8 +24,9 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const TextMeasure
 
 void ExportPresenter::Present(const StagedReport& report) {
     const QtTextMeasurer fresh;
-    const PreparedDocument document =
+    PreparedDocument document =
         BuildReport(report, measurer_ != nullptr ? *measurer_ : fresh, resources_);
+    if (!DocumentTitle().empty()) document.name = DocumentTitle();
     const std::vector<std::filesystem::path> files = ExportDocument(document, output_);
     written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;
