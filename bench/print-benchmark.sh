@@ -8,7 +8,8 @@
 #   largest  the largest fixture of each form (forms that cannot be printed
 #            yet fail quickly and count as returns all the same).
 # Each set is printed one process per return (`orvane form -o`) and, when the
-# program has it, in one batch (`orvane form --out-dir`) with --jobs 1 and 2.
+# program has it, in one batch (`orvane form --out-dir`) with --jobs 1 and 2,
+# and in two batch processes of one job each.
 # For each run: returns a second, milliseconds of CPU (user + system) per
 # return and per printed page, and the peak memory of one process.
 set -euo pipefail
@@ -49,7 +50,7 @@ report() {
     local name=$1 returns=$2 out=$3 times=$4
     local pages wall user sys peak
     pages=$(count_pages "$out")
-    read -r wall user sys peak <"$times"
+    read -r wall user sys peak < <(tail -1 "$times")
     awk -v n="$name" -v r="$returns" -v p="$pages" -v w="$wall" -v u="$user" -v s="$sys" \
         -v m="$peak" 'BEGIN {
             cpu = (u + s) * 1000
@@ -82,6 +83,17 @@ for set in itr1 largest; do
                 "$orvane" form --jobs "$jobs" --out-dir "$out" "${inputs[@]}" >/dev/null 2>&1 || true
             report "$set --jobs $jobs" "$returns" "$out" "$work/times"
         done
+        # Two processes of one job each, half the returns each: what worker
+        # processes would give in place of threads.
+        out=$work/out-$set-processes
+        rm -rf "$out" && mkdir -p "$out"
+        half=$(((returns + 1) / 2))
+        /usr/bin/time -f '%e %U %S %M' -o "$work/times" bash -c '
+            out=$1; half=$2; orvane=$3; shift 3
+            "$orvane" form --jobs 1 --out-dir "$out" "${@:1:half}" >/dev/null 2>&1 &
+            "$orvane" form --jobs 1 --out-dir "$out" "${@:half+1}" >/dev/null 2>&1 &
+            wait' _ "$out" "$half" "$orvane" "${inputs[@]}"
+        report "$set 2 processes" "$returns" "$out" "$work/times"
     fi
 done
 echo "work directory: $work"
