@@ -17,7 +17,8 @@
 #include "app/Commands.h"
 #include "mapping/Recognition.h"
 #include "reports/render/ExportPresenter.h"
-#include "reports/render/PreparedFonts.h"
+#include "reports/render/PagePainter.h"
+#include "reports/render/ReportFonts.h"
 
 namespace orvane {
 namespace {
@@ -104,7 +105,7 @@ class PendingOutput {
 };
 
 BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& file,
-                     const PreparedFonts& fonts) {
+                     const QtTextMeasurer& fonts) {
     BatchResult result{file, {}, {}, {}};
     const std::filesystem::path output = BatchOutputPath(options, file);
     std::error_code error;
@@ -173,13 +174,16 @@ std::filesystem::path BatchOutputPath(const BatchOptions& options,
 std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEvents& events) {
     std::error_code error;
     std::filesystem::create_directories(options.out_dir, error);
-    const PreparedFonts fonts;
+    InstallReportFonts();  // before any worker looks a face up
     const std::map<std::size_t, std::string> shared = SharedOutputs(options);
     std::vector<BatchResult> results(options.files.size());
     std::mutex events_mutex;
     std::atomic<std::size_t> next{0};
 
+    // Each worker keeps the faces it looks up for all its returns; a face
+    // belongs to the thread that made it.
     const auto work = [&] {
+        const QtTextMeasurer fonts;
         for (std::size_t i = next++; i < options.files.size(); i = next++) {
             const std::filesystem::path& file = options.files[i];
             if (events.started) {

@@ -16,18 +16,21 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
     }
 }
 
-ExportPresenter::ExportPresenter(std::filesystem::path output, const TextMeasurer& measurer,
+ExportPresenter::ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
                                  const ResourceStore& resources)
     : ExportPresenter(std::move(output), resources) {
-    measurer_ = &measurer;
+    fonts_ = &fonts;
 }
 
 void ExportPresenter::Present(const StagedReport& report) {
-    const QtTextMeasurer fresh;
-    PreparedDocument document =
-        BuildReport(report, measurer_ != nullptr ? *measurer_ : fresh, resources_);
+    // One set of faces for the layout and the painting.
+    const QtTextMeasurer own_fonts;
+    const QtTextMeasurer& fonts = fonts_ != nullptr ? *fonts_ : own_fonts;
+    PreparedDocument document = BuildReport(report, fonts, resources_);
     if (!DocumentTitle().empty()) document.name = DocumentTitle();
-    const std::vector<std::filesystem::path> files = ExportDocument(document, output_);
+    ExportSettings settings;
+    settings.fonts = &fonts;
+    const std::vector<std::filesystem::path> files = ExportDocument(document, output_, settings);
     written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;
 }

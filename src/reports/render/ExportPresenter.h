@@ -6,7 +6,7 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
-#include "reports/engine/TextMeasurer.h"
+#include "reports/render/PagePainter.h"
 #include "staging/ReportPresenter.h"
 
 namespace orvane {
@@ -20,9 +20,10 @@ class ExportPresenter : public ReportPresenter {
     explicit ExportPresenter(std::filesystem::path output,
                              const ResourceStore& resources = EmbeddedResources());
 
-    // The same, laying reports out with width tables measured before (a
-    // batch's PreparedFonts), which must outlive the presenter.
-    ExportPresenter(std::filesystem::path output, const TextMeasurer& measurer,
+    // The same, laying reports out with a measurer that keeps its faces and
+    // width tables from one report to the next (a batch worker's), which must
+    // outlive the presenter.
+    ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
                     const ResourceStore& resources = EmbeddedResources());
 
     // Lays out the report and writes it; throws NoPrintedFormError when the
@@ -38,7 +39,7 @@ class ExportPresenter : public ReportPresenter {
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
-    const TextMeasurer* measurer_ = nullptr;  // none: measure afresh
+    const QtTextMeasurer* fonts_ = nullptr;  // none: look the faces up afresh
     std::filesystem::path written_;
     std::vector<CutText> cut_texts_;
 };
