@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,9 +73,11 @@ class PendingOutput {
     const std::filesystem::path& Path() const { return path_; }
 
     // Puts the written output in place whole, so that a reader (or another
-    // batch) never sees half a file. Without `replace`, an output that came
-    // into being meanwhile is kept and this return fails.
-    void Place(bool replace) {
+    // batch) never sees half a file, with the permissions a file made afresh
+    // has (`mode`), not the private name's. Without `replace`, an output that
+    // came into being meanwhile is kept and this return fails.
+    void Place(bool replace, mode_t mode) {
+        if (::chmod(path_.c_str(), mode) != 0) throw Error("Unable to write to " + final_.string());
         if (replace) {
             std::error_code error;
             std::filesystem::rename(path_, final_, error);
@@ -104,8 +107,16 @@ class PendingOutput {
     bool placed_ = false;
 };
 
+// The permissions of a file made afresh: read and write for all, less the
+// process's mask. Asked once, before any worker starts, as asking sets the mask.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& file,
-                     const QtTextMeasurer& fonts) {
+                     const QtTextMeasurer& fonts, mode_t mode) {
     BatchResult result{file, {}, {}, {}};
     const std::filesystem::path output = BatchOutputPath(options, file);
     std::error_code error;
@@ -123,7 +134,7 @@ BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& f
     } else {
         RunForm(context, settings);
     }
-    pending.Place(options.force);
+    pending.Place(options.force, mode);
     result.written = output;
     for (const CutText& cut : presenter.CutTexts()) {
         result.warnings.push_back(CutTextWarning(cut));
@@ -175,6 +186,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
     std::error_code error;
     std::filesystem::create_directories(options.out_dir, error);
     InstallReportFonts();  // before any worker looks a face up
+    const mode_t mode = NewFileMode();
     const std::map<std::size_t, std::string> shared = SharedOutputs(options);
     std::vector<BatchResult> results(options.files.size());
     std::mutex events_mutex;
@@ -194,7 +206,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
             try {
                 const auto found = shared.find(i);
                 if (found != shared.end()) throw Error(found->second);
-                result = PrintOne(options, file, fonts);
+                result = PrintOne(options, file, fonts, mode);
             } catch (const std::exception& failure) {
                 result.written.clear();
                 result.error = failure.what();
@@ -221,7 +233,8 @@ int RunBatch(const BatchOptions& options, std::ostream& out, std::ostream& err, 
     std::filesystem::path current;
     const auto progress = [&] {
         if (!terminal) return;
-        err << "\r\033[K[" << done << '/' << total << "] " << current.string() << std::flush;
+        err << "\r\033[K[" << done << '/' << total << "] " << current.filename().string()
+            << std::flush;
     };
     const auto clear = [&] {
         if (terminal) err << "\r\033[K" << std::flush;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -235,6 +236,11 @@ TEST(BatchPrinter, AnOutputThatExistsIsReplacedOnlyWithForce) {
 
     const auto forced = RunOrvane({"form", "--force", "--out-dir", out, files[0]});
     EXPECT_EQ(forced.status, 0) << forced.err;
+    // Outputs are made as any new file is: read and write for all, less the mask.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir / "out" / "itr1-2009.pdf").permissions(),
+              static_cast<fs::perms>(0666 & ~mask));
     EXPECT_EQ(PdfContent(dir / "out" / "itr1-2009.pdf"),
               PrintAlone("form", "itr1-2009.xml").content);
 }
