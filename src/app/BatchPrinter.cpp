@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -108,8 +109,14 @@ class PendingOutput {
 };
 
 // The permissions of a file made afresh: read and write for all, less the
-// process's mask. Asked once, before any worker starts, as asking sets the mask.
+// process's mask. The mask is read where the system shows it, as setting it to
+// learn it would leave other threads without one for a moment.
 mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:"))
+            return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -164,7 +171,7 @@ int JobsFor(const BatchOptions& options) {
     return std::clamp(jobs, 1, static_cast<int>(std::max<std::size_t>(1, options.files.size())));
 }
 
-// The first line of a message, and its other lines indented below it.
+// A message whose later lines stand indented below its first.
 std::string Indented(const std::string& message) {
     std::string text;
     for (const char c : message) {
