@@ -123,7 +123,7 @@ mode_t NewFileMode() {
 }
 
 BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& file,
-                     const QtTextMeasurer& fonts, mode_t mode) {
+                     const QtTextMeasurer& fonts, const TemplateCache& templates, mode_t mode) {
     BatchResult result{file, {}, {}, {}};
     const std::filesystem::path output = BatchOutputPath(options, file);
     std::error_code error;
@@ -134,7 +134,7 @@ BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& f
     const PrivateDirectory staging(
         options.staging_dir.value_or(std::filesystem::temp_directory_path()));
     PendingOutput pending(output, options.extension);
-    ExportPresenter presenter(pending.Path(), fonts);
+    ExportPresenter presenter(pending.Path(), fonts, templates);
     const StagingSettings settings{staging.Path(), &presenter};
     if (options.acknowledgement) {
         RunAcknowledgement(context, settings);
@@ -194,6 +194,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
     std::filesystem::create_directories(options.out_dir, error);
     InstallReportFonts();  // before any worker looks a face up
     const mode_t mode = NewFileMode();
+    const TemplateCache templates;  // every worker's
     const std::map<std::size_t, std::string> shared = SharedOutputs(options);
     std::vector<BatchResult> results(options.files.size());
     std::mutex events_mutex;
@@ -213,7 +214,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
             try {
                 const auto found = shared.find(i);
                 if (found != shared.end()) throw Error(found->second);
-                result = PrintOne(options, file, fonts, mode);
+                result = PrintOne(options, file, fonts, templates, mode);
             } catch (const std::exception& failure) {
                 result.written.clear();
                 result.error = failure.what();

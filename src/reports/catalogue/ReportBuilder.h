@@ -4,6 +4,7 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TemplateCache.h"
 #include "reports/engine/TextMeasurer.h"
 #include "staging/ReportPresenter.h"
 
@@ -15,8 +16,11 @@ namespace orvane {
 // Throws NoPrintedFormError when the dispatch chose nothing ("No printed form
 // of ITR-4S for this assessment year"), and Error when the form's template is
 // not available yet or cannot be read.
+// With `templates`, each template is read once for all the reports built with
+// the cache.
 PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& measurer,
-                             const ResourceStore& resources = EmbeddedResources());
+                             const ResourceStore& resources = EmbeddedResources(),
+                             const TemplateCache* templates = nullptr);
 
 // The form as the user knows it, from a store name: "ITR-1", "ITR-4S", or
 // "the acknowledgement".

@@ -17,16 +17,17 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
 }
 
 ExportPresenter::ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
-                                 const ResourceStore& resources)
+                                 const TemplateCache& templates, const ResourceStore& resources)
     : ExportPresenter(std::move(output), resources) {
     fonts_ = &fonts;
+    templates_ = &templates;
 }
 
 void ExportPresenter::Present(const StagedReport& report) {
     // One set of faces for the layout and the painting.
     const QtTextMeasurer own_fonts;
     const QtTextMeasurer& fonts = fonts_ != nullptr ? *fonts_ : own_fonts;
-    PreparedDocument document = BuildReport(report, fonts, resources_);
+    PreparedDocument document = BuildReport(report, fonts, resources_, templates_);
     if (!DocumentTitle().empty()) document.name = DocumentTitle();
     ExportSettings settings;
     settings.fonts = &fonts;
