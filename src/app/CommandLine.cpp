@@ -1,9 +1,14 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <charconv>
+#include <iostream>
 #include <ostream>
 
 #include "Error.h"
+#include "app/BatchPrinter.h"
 #include "app/Commands.h"
 #include "app/StagingDirectory.h"
 #include "mapping/Recognition.h"
@@ -24,8 +29,12 @@ constexpr std::string_view kUsage =
     "                                           print the return form to OUT\n"
     "  orvane ack   [--staging-dir DIR] [-o OUT] RETURN.xml\n"
     "                                           print the acknowledgement (ITR-V) to OUT\n"
+    "  orvane form|ack --out-dir DIR [--jobs N] [--force] RETURN.xml...\n"
+    "                                           print many returns into DIR, N at once\n"
     "OUT is written in the format its extension names: .pdf .png .jpg .bmp .tif .svg\n"
-    ".html .txt .csv; without -o a PDF is written next to the return.\n";
+    ".html .txt .csv; without -o a PDF is written next to the return. --out-dir\n"
+    "writes DIR/RETURN.pdf (DIR/RETURN-ack.pdf), replacing a file there only with\n"
+    "--force; --jobs defaults to the number of cores.\n";
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "info") return Command::kInfo;
@@ -55,6 +64,15 @@ class StagingPathPresenter : public ReportPresenter {
     std::filesystem::path staging_file;
 };
 
+int JobCount(const std::string& text) {
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > 64) {
+        throw UsageError("--jobs needs a number from 1 to 64");
+    }
+    return jobs;
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -76,7 +94,7 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
     if (!command) throw UsageError("unknown command '" + args[0] + "'");
     options.command = *command;
 
-    bool have_file = false;
+    const bool printing = options.command == Command::kForm || options.command == Command::kAck;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const auto value = [&]() -> const std::string& {
@@ -93,20 +111,42 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
         } else if (arg == "-o" &&
                    (options.command == Command::kForm || options.command == Command::kAck)) {
             options.output = value();
+        } else if (arg == "--out-dir" && printing) {
+            options.out_dir = value();
+        } else if (arg == "--jobs" && printing) {
+            options.jobs = JobCount(value());
+        } else if (arg == "--force" && printing) {
+            options.force = true;
         } else if (arg.starts_with("-") && arg.size() > 1) {
             throw UsageError("unknown option '" + arg + "' for " + args[0]);
-        } else if (have_file) {
-            throw UsageError("only one return file can be given");
         } else {
-            options.file = arg;
-            have_file = true;
+            options.files.emplace_back(arg);
         }
     }
-    if (!have_file) throw UsageError(args[0] + " needs a RETURN.xml file");
+    if (options.files.empty()) throw UsageError(args[0] + " needs a RETURN.xml file");
+    options.file = options.files.front();
+    if (options.out_dir) {
+        if (options.output) throw UsageError("-o and --out-dir cannot be given together");
+    } else if (options.jobs != 0 || options.force) {
+        throw UsageError("--jobs and --force need --out-dir");
+    } else if (options.files.size() > 1) {
+        throw UsageError("only one return file can be given (or use --out-dir)");
+    }
     return options;
 }
 
 int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.out_dir) {
+        BatchOptions batch;
+        batch.acknowledgement = options.command == Command::kAck;
+        batch.files = options.files;
+        batch.out_dir = *options.out_dir;
+        batch.jobs = options.jobs;
+        batch.force = options.force;
+        batch.staging_dir = options.staging_dir;
+        const bool terminal = &err == &std::cerr && ::isatty(STDERR_FILENO) != 0;
+        return RunBatch(batch, out, err, terminal);
+    }
     try {
         ReturnContext context = RecogniseReturn(options.file);
         switch (options.command) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -17,6 +18,11 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> staging_dir;  // --staging-dir DIR
     std::optional<std::filesystem::path> output;       // -o OUT
     std::filesystem::path file;                        // RETURN.xml (for the window, may be empty)
+    // Batch printing: form|ack --out-dir DIR [--jobs N] [--force] FILE...
+    std::optional<std::filesystem::path> out_dir;
+    int jobs = 0;  // 0: one per core
+    bool force = false;
+    std::vector<std::filesystem::path> files;  // every return given, in order
 };
 
 // The usage text printed by --help and after a usage error.

@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "acknowledgement/FillAcknowledgement.h"
 #include "mapping/Recognition.h"
+#include "mapping/ReturnTitle.h"
 #include "mapping/drivers/MapITR1.h"
 #include "mapping/drivers/MapITR2.h"
 #include "mapping/drivers/MapITR3.h"
@@ -55,6 +56,7 @@ void NamingPlaces(const ReturnContext& context, Work work) {
 
 void RunForm(ReturnContext& context, const StagingSettings& settings) {
     RequireFile(context);
+    if (settings.presenter != nullptr) settings.presenter->SetDocumentTitle(ReturnTitle(context));
     context.ScheduleTotals.Clear();
     for (const DriverRow& row : kDrivers) {
         if (row.form_code != context.FormCode) continue;
@@ -66,6 +68,9 @@ void RunForm(ReturnContext& context, const StagingSettings& settings) {
 
 void RunAcknowledgement(ReturnContext& context, const StagingSettings& settings) {
     RequireFile(context);
+    if (settings.presenter != nullptr) {
+        settings.presenter->SetDocumentTitle(AcknowledgementTitle(context));
+    }
     NamingPlaces(context, [&] { FillAcknowledgement(context, settings); });
 }
 

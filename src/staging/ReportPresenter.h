@@ -31,6 +31,15 @@ class ReportPresenter {
   public:
     virtual ~ReportPresenter() = default;
     virtual void Present(const StagedReport& report) = 0;
+
+    // The title the printed files carry ("ITR-1 2009-10 ABCDE1234F", in the
+    // code page of the return's texts), told by the command before the run;
+    // empty: the template's name.
+    void SetDocumentTitle(std::string title) { document_title_ = std::move(title); }
+    const std::string& DocumentTitle() const { return document_title_; }
+
+  private:
+    std::string document_title_;
 };
 
 }  // namespace orvane

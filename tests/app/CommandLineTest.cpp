@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "support/RunOrvane.h"
+#include "support/Shell.h"
 
 namespace orvane {
 namespace {
@@ -50,6 +51,45 @@ TEST(CommandLine, ParsesCommandsAndOptions) {
     }
 }
 
+TEST(CommandLine, ParsesBatchPrinting) {
+    struct Case {
+        std::vector<std::string> args;
+        Command command;
+        std::string out_dir;
+        int jobs;
+        bool force;
+        std::vector<std::filesystem::path> files;
+    };
+    const Case cases[] = {
+        {{"form", "--out-dir", "out", "a.xml", "b.xml", "c.xml"},
+         Command::kForm,
+         "out",
+         0,
+         false,
+         {"a.xml", "b.xml", "c.xml"}},
+        {{"ack", "a.xml", "--jobs", "3", "--force", "--out-dir", "o", "b.xml"},
+         Command::kAck,
+         "o",
+         3,
+         true,
+         {"a.xml", "b.xml"}},
+        {{"form", "--out-dir", "o", "--staging-dir", "s", "a.xml"},
+         Command::kForm,
+         "o",
+         0,
+         false,
+         {"a.xml"}},
+    };
+    for (const Case& c : cases) {
+        const CommandLineOptions options = ParseCommandLine(c.args);
+        EXPECT_EQ(options.command, c.command);
+        EXPECT_EQ(options.out_dir.value_or("").string(), c.out_dir);
+        EXPECT_EQ(options.jobs, c.jobs);
+        EXPECT_EQ(options.force, c.force);
+        EXPECT_EQ(options.files, c.files);
+    }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {"print", "r.xml"},
@@ -62,6 +102,15 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"r.xml", "s.xml"},
         {"r.txt"},
         {"-x.xml"},
+        {"form", "a.xml", "b.xml"},
+        {"form", "--out-dir", "o", "-o", "x.pdf", "a.xml"},
+        {"form", "--jobs", "2", "a.xml"},
+        {"form", "--force", "a.xml"},
+        {"form", "--out-dir", "o", "--jobs", "0", "a.xml"},
+        {"form", "--out-dir", "o", "--jobs", "two", "a.xml"},
+        {"form", "--out-dir", "o"},
+        {"stage", "--out-dir", "o", "a.xml"},
+        {"info", "--force", "a.xml"},
     };
     for (const auto& args : cases) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
 }
@@ -284,6 +333,27 @@ TEST(CommandLine, FormAndAckRefuseWhatTheyCannotPrint) {
     }
     // The ITR-4S return was staged all the same.
     EXPECT_TRUE(std::filesystem::exists(dir / "ITR4s.WIN"));
+}
+
+// The printed PDF names the return in its title and carries its creation date.
+TEST(CommandLine, PrintedPdfsNameTheReturnYearAndPan) {
+    const test::TempDir dir;
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"form", "itr1-2008.xml"}, "ITR-1 2008-09 AJKPI4521M"},
+        {{"form", "itr1-2009.xml"}, "ITR-1 2009-10 AFGPN7310Q"},
+        {{"form", "itr1-2010.xml"}, "ITR-1 2010-11 BCDPS2468K"},
+        {{"form", "itr4s-2011.xml"}, "ITR-4S 2011-12 AHWPA6655N"},
+        {{"ack", "itr6-2010.xml"}, "ITR-V ITR-6 2010-11 AAGCS7788J"},
+    };
+    for (const auto& [args, title] : cases) {
+        const auto out = dir / "out.pdf";
+        const auto result = test::RunOrvane(
+            {args[0], "--staging-dir", dir.Path().string(), "-o", out.string(), Fixture(args[1])});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string info = test::Shell("pdfinfo " + test::ShellQuoted(out.string()));
+        EXPECT_NE(info.find("Title:           " + title + "\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("CreationDate:"), std::string::npos) << info;
+    }
 }
 
 }  // namespace

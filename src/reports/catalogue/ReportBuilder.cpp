@@ -1,6 +1,7 @@
 #include "reports/catalogue/ReportBuilder.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Error.h"
@@ -62,7 +63,7 @@ FieldCheck FieldCheckOf(const ReportFormClass& form_class, const ResourceStore& 
 }
 
 PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& measurer,
-                             const ResourceStore& resources) {
+                             const ResourceStore& resources, const TemplateCache* templates) {
     if (!report.choice) {
         throw NoPrintedFormError("No printed form of " + PrintedFormName(report.store_name) +
                                  " for this assessment year");
@@ -71,8 +72,14 @@ PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& mea
     if (form_class == nullptr) ThrowNotAvailable(report);
     const TemplateSpec* template_file = FindTemplate(*form_class, report.choice->component);
     if (template_file == nullptr || !resources.Find(template_file->file)) ThrowNotAvailable(report);
-    const Template report_template =
-        LoadTemplateFile(resources, template_file->file, FieldCheckOf(*form_class, resources));
+    const FieldCheck check = FieldCheckOf(*form_class, resources);
+    std::optional<Template> own_template;
+    if (templates == nullptr) {
+        own_template = LoadTemplateFile(resources, template_file->file, check);
+    }
+    const Template& report_template = templates != nullptr
+                                          ? templates->Load(resources, template_file->file, check)
+                                          : *own_template;
 
     const StagingReader reader(report.staging_file.parent_path() / form_class->staging_file);
     std::vector<std::unique_ptr<Dataset>> datasets;

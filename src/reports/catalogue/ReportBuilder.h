@@ -5,6 +5,7 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TemplateCache.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextMeasurer.h"
 #include "staging/ReportPresenter.h"
@@ -17,8 +18,11 @@ namespace orvane {
 // Throws NoPrintedFormError when the dispatch chose nothing ("No printed form
 // of ITR-4S for this assessment year"), and Error when the form's template is
 // not available yet or cannot be read.
+// With `templates`, each template is read once for all the reports built with
+// the cache.
 PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& measurer,
-                             const ResourceStore& resources = EmbeddedResources());
+                             const ResourceStore& resources = EmbeddedResources(),
+                             const TemplateCache* templates = nullptr);
 
 // The check that the templates of a report form class pass as they load: the
 // fields they read are keys that the mapping writes (none when the program

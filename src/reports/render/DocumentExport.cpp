@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "Error.h"
@@ -70,7 +71,7 @@ bool Report(const ExportProgress& progress, int done, int total) {
 }
 
 bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
-              const ExportProgress& progress) {
+              const ExportProgress& progress, const ExportSettings& settings) {
     {
         QPdfWriter writer(ToQString(out));
         writer.setResolution(static_cast<int>(kPdfResolution));
@@ -81,7 +82,7 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
         if (!document.pages.empty()) writer.setPageSize(PageSizeOf(document.pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) ThrowUnableToWrite(out);
-        PagePainter pages(document);
+        PagePainter pages(document, PagePainter::Texts::kGlyphRuns, settings.fonts);
         const int total = static_cast<int>(document.pages.size());
         for (int i = 0; i < total; ++i) {
             if (i > 0) {
@@ -101,7 +102,8 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
         if (!painter.end()) ThrowUnableToWrite(out);
     }
     AddPdfDocumentInfo(out, PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
-                                            std::string(kPdfSubject), std::string(kPdfCreator)});
+                                            std::string(kPdfSubject), std::string(kPdfCreator),
+                                            std::time(nullptr)});
     return true;
 }
 
@@ -121,7 +123,7 @@ const char* ImageFormatName(ExportFormat format) {
 bool WriteImages(const PreparedDocument& document, const std::vector<std::filesystem::path>& files,
                  ExportFormat format, const ExportProgress& progress,
                  const ExportSettings& settings) {
-    PagePainter pages(document);
+    PagePainter pages(document, PagePainter::Texts::kGlyphRuns, settings.fonts);
     const int total = static_cast<int>(document.pages.size());
     for (int i = 0; i < total; ++i) {
         const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
@@ -150,8 +152,8 @@ bool WriteImages(const PreparedDocument& document, const std::vector<std::filesy
 }
 
 bool WriteSvgs(const PreparedDocument& document, const std::vector<std::filesystem::path>& files,
-               const ExportProgress& progress) {
-    PagePainter pages(document, PagePainter::Texts::kOneByOne);
+               const ExportProgress& progress, const ExportSettings& settings) {
+    PagePainter pages(document, PagePainter::Texts::kOneByOne, settings.fonts);
     const int total = static_cast<int>(document.pages.size());
     for (int i = 0; i < total; ++i) {
         const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
@@ -224,7 +226,7 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
     bool finished = true;
     switch (format) {
         case ExportFormat::kPdf:
-            finished = WritePdf(document, out, progress);
+            finished = WritePdf(document, out, progress, settings);
             break;
         case ExportFormat::kPng:
         case ExportFormat::kJpeg:
@@ -233,7 +235,7 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
             finished = WriteImages(document, files, format, progress, settings);
             break;
         case ExportFormat::kSvg:
-            finished = WriteSvgs(document, files, progress);
+            finished = WriteSvgs(document, files, progress, settings);
             break;
         case ExportFormat::kHtml:
             WriteText(out, DocumentHtml(document));
@@ -250,13 +252,14 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
 }
 
 std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& document,
-                                                  const std::filesystem::path& out) {
+                                                  const std::filesystem::path& out,
+                                                  const ExportSettings& settings) {
     const auto format = FormatOfPath(out);
     if (!format) {
         throw Error("Cannot write " + out.filename().string() +
                     ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
     }
-    return ExportDocument(document, out, *format);
+    return ExportDocument(document, out, *format, {}, settings);
 }
 
 }  // namespace orvane

@@ -39,10 +39,15 @@ std::vector<std::filesystem::path> ExportFiles(const PreparedDocument& document,
 // export, and what it had written is removed.
 using ExportProgress = std::function<bool(int done, int total)>;
 
+class QtTextMeasurer;
+
 // What the exports write into a document's properties.
 struct ExportSettings {
     double image_dpi = 150;  // PNG, JPEG, BMP and TIFF
     int jpeg_quality = 90;
+    // The faces to paint with, kept from the layout (and from one document
+    // to the next in a batch); none: the export looks them up itself.
+    const QtTextMeasurer* fonts = nullptr;
 };
 
 // Writes the document in `format`, replacing files of the same names, and
@@ -57,7 +62,8 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
 // The same, in the format that the extension of `out` names; throws Error for
 // an extension that names none.
 std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& document,
-                                                  const std::filesystem::path& out);
+                                                  const std::filesystem::path& out,
+                                                  const ExportSettings& settings = {});
 
 // The PDF document properties the publisher sets.
 inline constexpr std::string_view kPdfAuthor = "Orvane Printing";

@@ -22,10 +22,22 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
     }
 }
 
+ExportPresenter::ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
+                                 const TemplateCache& templates, const ResourceStore& resources)
+    : ExportPresenter(std::move(output), resources) {
+    fonts_ = &fonts;
+    templates_ = &templates;
+}
+
 void ExportPresenter::Present(const StagedReport& report) {
-    const QtTextMeasurer measurer;
-    const PreparedDocument document = BuildReport(report, measurer, resources_);
-    const std::vector<std::filesystem::path> files = ExportDocument(document, output_);
+    // One set of faces for the layout and the painting.
+    const QtTextMeasurer own_fonts;
+    const QtTextMeasurer& fonts = fonts_ != nullptr ? *fonts_ : own_fonts;
+    PreparedDocument document = BuildReport(report, fonts, resources_, templates_);
+    if (!DocumentTitle().empty()) document.name = DocumentTitle();
+    ExportSettings settings;
+    settings.fonts = &fonts;
+    const std::vector<std::filesystem::path> files = ExportDocument(document, output_, settings);
     written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;
 }

@@ -6,6 +6,8 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TemplateCache.h"
+#include "reports/render/PagePainter.h"
 #include "staging/ReportPresenter.h"
 
 namespace orvane {
@@ -18,6 +20,13 @@ class ExportPresenter : public ReportPresenter {
     // run is refused before anything is staged.
     explicit ExportPresenter(std::filesystem::path output,
                              const ResourceStore& resources = EmbeddedResources());
+
+    // The same, laying reports out with a measurer that keeps its faces and
+    // width tables from one report to the next (a batch worker's) and with
+    // templates read once for the batch; both must outlive the presenter.
+    ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
+                    const TemplateCache& templates,
+                    const ResourceStore& resources = EmbeddedResources());
 
     // Lays out the report and writes it; throws NoPrintedFormError when the
     // dispatch chose nothing, Error when the form cannot be printed.
@@ -32,6 +41,8 @@ class ExportPresenter : public ReportPresenter {
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
+    const QtTextMeasurer* fonts_ = nullptr;     // none: look the faces up afresh
+    const TemplateCache* templates_ = nullptr;  // none: read the template afresh
     std::filesystem::path written_;
     std::vector<CutText> cut_texts_;
 };

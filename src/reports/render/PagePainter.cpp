@@ -1,6 +1,5 @@
 #include "reports/render/PagePainter.h"
 
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <algorithm>
@@ -43,27 +42,20 @@ qreal Baseline(const QRectF& box, qreal ascent, qreal descent, VAlign valign) {
 
 }  // namespace
 
-PagePainter::PagePainter(const PreparedDocument& document, Texts texts)
+PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const QtTextMeasurer* fonts)
     : document_(document), texts_mode_(texts) {
+    const QtTextMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
     for (const FontSpec& font : document.fonts) {
         fonts_.push_back(ReportFont(font));
+        const ReportFace& face = faces.Face(font);
         FontGlyphs glyphs;
-        glyphs.raw = QRawFont::fromFont(fonts_.back());
+        glyphs.raw = face.AtSize(PixelSize(font));
         glyphs.ascent = glyphs.raw.ascent();
         glyphs.descent = glyphs.raw.descent();
         glyphs.underline = font.underline;
-        for (int byte = 0; byte < 256; ++byte) {
-            const char ansi = static_cast<char>(byte);
-            const QString character = FromAnsi(std::string_view(&ansi, 1));
-            quint32 glyph = 0;
-            int count = 1;
-            if (!glyphs.raw.glyphIndexesForChars(character.constData(), 1, &glyph, &count))
-                glyph = 0;
-            QPointF advance;
-            glyphs.raw.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
-            glyphs.glyph[static_cast<std::size_t>(byte)] = glyph;
-            glyphs.advance[static_cast<std::size_t>(byte)] = advance.x();
-        }
+        glyphs.glyph = face.Glyphs();
+        const std::array<double, 256> advances = face.GlyphAdvancesAt(PixelSize(font));
+        std::copy(advances.begin(), advances.end(), glyphs.advance.begin());
         glyphs_.push_back(std::move(glyphs));
     }
     for (const Picture& picture : document.pictures) {
@@ -324,16 +316,19 @@ void UseUnits(QPainter& painter, double dots_per_inch) {
     painter.scale(dots_per_inch / 96.0, dots_per_inch / 96.0);
 }
 
+const ReportFace& QtTextMeasurer::Face(const FontSpec& font) const {
+    FaceKey key{font.family, font.bold, font.italic};
+    auto face = faces_.find(key);
+    if (face == faces_.end()) face = faces_.try_emplace(std::move(key), font).first;
+    return face->second;
+}
+
 FontMetrics QtTextMeasurer::Metrics(const FontSpec& font) const {
-    const QFontMetricsF metrics(ReportFont(font));
-    FontMetrics measures;
-    for (int byte = ' '; byte < 256; ++byte) {
-        const char c = static_cast<char>(byte);
-        measures.advance[static_cast<std::size_t>(byte)] =
-            metrics.horizontalAdvance(FromAnsi(std::string_view(&c, 1)));
-    }
-    measures.line_height = metrics.lineSpacing();
-    return measures;
+    const int pixel_size = PixelSize(font);
+    auto key = std::make_pair(FaceKey{font.family, font.bold, font.italic}, pixel_size);
+    const auto table = tables_.find(key);
+    if (table != tables_.end()) return table->second;
+    return tables_.try_emplace(std::move(key), Face(font).MetricsAt(pixel_size)).first->second;
 }
 
 }  // namespace orvane

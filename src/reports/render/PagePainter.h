@@ -9,12 +9,33 @@
 #include <QRectF>
 #include <array>
 #include <cstddef>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/TextMeasurer.h"
+#include "reports/render/ReportFace.h"
 
 namespace orvane {
+
+// Measures texts with the fonts the painter uses. Keeps each face it looks up
+// and each width table it works out for every later report measured with
+// it: a batch of returns looks each face up once. Use it from one thread.
+class QtTextMeasurer : public TextMeasurer {
+  public:
+    FontMetrics Metrics(const FontSpec& font) const override;
+
+    // The face of a template font, looked up the first time it is asked for.
+    const ReportFace& Face(const FontSpec& font) const;
+
+  private:
+    using FaceKey = std::tuple<std::string, bool, bool>;  // family, bold, italic
+    mutable std::map<FaceKey, ReportFace> faces_;
+    mutable std::map<std::pair<FaceKey, int>, FontMetrics> tables_;
+};
 
 // Draws the prepared sheets of one document on any QPainter: the preview,
 // the printer, PDF, images and SVG all go through here. Fonts and pictures
@@ -31,7 +52,10 @@ class PagePainter {
     // that keep texts as such (SVG) need; glyph runs would become outlines.
     enum class Texts { kGlyphRuns, kOneByOne };
 
-    explicit PagePainter(const PreparedDocument& document, Texts texts = Texts::kGlyphRuns);
+    // Takes the faces from `fonts` when given (a batch worker's, which
+    // keeps them from one document to the next), else looks them up itself.
+    explicit PagePainter(const PreparedDocument& document, Texts texts = Texts::kGlyphRuns,
+                         const QtTextMeasurer* fonts = nullptr);
 
     void Paint(std::size_t page_index, QPainter& painter);
 
@@ -75,6 +99,7 @@ class PagePainter {
 
     const PreparedDocument& document_;
     Texts texts_mode_;
+    QtTextMeasurer own_fonts_;  // the faces when none are given
     std::vector<QFont> fonts_;
     std::vector<FontGlyphs> glyphs_;
     std::vector<QImage> pictures_;
@@ -88,11 +113,5 @@ void PaintPage(const PreparedDocument& document, std::size_t page_index, QPainte
 
 // Scales a painter of a device with `dots_per_inch` to units of 1/96 inch.
 void UseUnits(QPainter& painter, double dots_per_inch);
-
-// Measures texts with the fonts the painter uses.
-class QtTextMeasurer : public TextMeasurer {
-  public:
-    FontMetrics Metrics(const FontSpec& font) const override;
-};
 
 }  // namespace orvane

@@ -77,6 +77,15 @@ std::string TextString(std::string_view ansi) {
     return hex + ">";
 }
 
+// A PDF date in universal time: D:20091215103000Z.
+std::string PdfDate(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "(D:%Y%m%d%H%M%SZ)", &utc);
+    return text;
+}
+
 }  // namespace
 
 void AddPdfDocumentInfo(const std::filesystem::path& pdf, const PdfDocumentInfo& info) {
@@ -95,6 +104,7 @@ void AddPdfDocumentInfo(const std::filesystem::path& pdf, const PdfDocumentInfo&
     update += std::to_string(object) + " 0 obj\n<<\n/Title " + TextString(info.title) +
               "\n/Author " + TextString(info.author) + "\n/Subject " + TextString(info.subject) +
               "\n/Creator " + TextString(info.creator) + "\n/Producer " + TextString(info.creator) +
+              (info.created != 0 ? "\n/CreationDate " + PdfDate(info.created) : std::string()) +
               "\n>>\nendobj\n";
     const auto xref_offset = static_cast<long>(text.size() + update.size());
     char entry[32];

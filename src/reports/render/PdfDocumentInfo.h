@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@ struct PdfDocumentInfo {
     std::string author;
     std::string subject;
     std::string creator;
+    std::time_t created = 0;  // the creation date; 0: none
 };
 
 // Sets the document properties of a finished PDF file by appending an

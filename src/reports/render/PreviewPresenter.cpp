@@ -22,6 +22,7 @@ void PreviewPresenter::Present(const StagedReport& report) {
         throw;
     }
     QApplication::restoreOverrideCursor();
+    if (!DocumentTitle().empty()) document.name = DocumentTitle();
     PreviewDialog dialog(std::move(document), parent_);
     dialog.exec();
 }

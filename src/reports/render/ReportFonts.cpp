@@ -33,15 +33,15 @@ constexpr std::array<const char*, 4> kP052Files = {
     "/usr/share/fonts/opentype/urw-base35/P052-BoldItalic.otf",
 };
 
-void LoadApplicationFonts() {
+}  // namespace
+
+void InstallReportFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (const char* file : kP052Files)
             QFontDatabase::addApplicationFont(QString::fromUtf8(file));
     });
 }
-
-}  // namespace
 
 QString PrintedFamily(std::string_view template_family) {
     const auto found =
@@ -52,7 +52,7 @@ QString PrintedFamily(std::string_view template_family) {
 }
 
 QFont ReportFont(const FontSpec& font_spec) {
-    LoadApplicationFonts();
+    InstallReportFonts();
     QFont font(PrintedFamily(font_spec.family));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size))));
     font.setBold(font_spec.bold);

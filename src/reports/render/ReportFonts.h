@@ -15,6 +15,10 @@ namespace orvane {
 // (fonts-liberation2). Other families are asked for by their own name.
 QString PrintedFamily(std::string_view template_family);
 
+// Makes the fonts that the system does not list under their plain family
+// known to the toolkit; done once, before the first report font is made.
+void InstallReportFonts();
+
 // The font of a template font, its size in pixels of the painter's units.
 // Needs a QGuiApplication.
 QFont ReportFont(const FontSpec& font);
