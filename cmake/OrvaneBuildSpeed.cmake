@@ -1,6 +1,6 @@
 # Shortens fresh builds: precompiled headers for the standard, Qt and
 # GoogleTest headers, unity builds (the sources of a target compiled in
-# batches) for the targets whose files keep their private names apart, and
+# batches) for the painting library, whose files keep their private names apart, and
 # ccache when it is installed.
 option(ORVANE_UNITY_BUILD "Compile the sources of some targets in batches" ON)
 option(ORVANE_PRECOMPILED_HEADERS "Precompile the standard, Qt and GoogleTest headers" ON)

@@ -44,7 +44,8 @@ function(orvane_add_test)
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
   endif()
   set_target_properties(${T_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  orvane_unity_build(${T_NAME})
+  # No unity build: test files keep helpers of the same name (Expand, Load,
+  # kNoFiles) in their own anonymous namespaces.
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE
     ORVANE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"

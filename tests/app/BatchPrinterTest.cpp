@@ -123,6 +123,12 @@ TEST(BatchPrinter, HundredReturnsPrintAsAloneAndTheBadOnesFailWithTheirMessages)
             std::string message = single.message;
             if (const auto at = message.find(fixture); at != std::string::npos)
                 message.replace(at, fixture.size(), file.filename().string());
+            // the lines after a message's first stand indented under it
+            for (std::size_t at = 0;
+                 (at = message.find('\n', at)) != std::string::npos && at + 1 < message.size();
+                 at += 5) {
+                message.replace(at, 1, "\n    ");
+            }
             EXPECT_NE(run.err.find("  " + file.string() + ": " + message), std::string::npos)
                 << run.err;
         }

@@ -210,7 +210,9 @@ TEST_F(MainWindowTest, AReturnDroppedOntoTheWindowIsBrowsed) {
     // A dropped file that is no return is refused with its message, as Browse does.
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(Fixture("year-2012.xml")))}));
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "Assessment Year Valid only [2008,2009,2010,2011]");
+    EXPECT_EQ(messages_[0].text,
+              "Assessment Year Valid only [2008,2009,2010,2011]\n"
+              "The return gives the assessment year '2012'");
     EXPECT_EQ(window_.PathText(), file.toUpper());
 }
 

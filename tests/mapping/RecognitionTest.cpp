@@ -71,11 +71,16 @@ TEST(Recognition, Messages) {
         std::string message;
     };
     const std::string year_message(kAssessmentYearInvalid);
+    // Built with append: GCC 12 takes a chain of + here for an overflow.
     const auto form = [](const char* found) {
-        return std::string(kItrNoMissing) + "\nThe return gives the form name '" + found + "'";
+        std::string message(kItrNoMissing);
+        message.append("\nThe return gives the form name '").append(found).append("'");
+        return message;
     };
     const auto year = [&](const char* found) {
-        return year_message + "\nThe return gives the assessment year '" + found + "'";
+        std::string message = year_message;
+        message.append("\nThe return gives the assessment year '").append(found).append("'");
+        return message;
     };
     const Case cases[] = {
         {"lower-case s", Return("", "ITR-4s", "2011"), form("ITR-4s")},
