@@ -40,15 +40,27 @@ class LayoutPresenter : public ReportPresenter {
     ApproximateTextMeasurer measurer_;
 };
 
-const std::filesystem::path& WorkDirectory() {
-    static const std::filesystem::path directory = [] {
+// A private directory for the return file and the staging files, removed
+// when the fuzzer exits.
+class WorkDirectory {
+  public:
+    WorkDirectory() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "orvane-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return directory;
-}
+        path_ = pattern;
+    }
+    ~WorkDirectory() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const WorkDirectory work;
 
 template <typename Run>
 void Expect(Run run) {
@@ -65,7 +77,7 @@ void Expect(Run run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path file = WorkDirectory() / "RETURN.xml";
+    const std::filesystem::path file = work.Path() / "RETURN.xml";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -73,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Expect([&] {
         ReturnContext context = RecogniseReturn(file);
         LayoutPresenter presenter;
-        const StagingSettings settings{WorkDirectory(), &presenter};
+        const StagingSettings settings{work.Path(), &presenter};
         Expect([&] { RunForm(context, settings); });
         Expect([&] { RunAcknowledgement(context, settings); });
     });
