@@ -15,16 +15,18 @@ std::filesystem::path ExecutableDirectory() {
 }
 
 TIniControl::TIniControl(std::string name, int assessment_year, std::filesystem::path path,
-                         ReportPresenter* presenter)
+                         ReportPresenter* presenter, StagingLock lock)
     : name_(std::move(name)),
       assessment_year_(assessment_year),
       path_(std::move(path)),
       presenter_(presenter),
+      lock_(std::move(lock)),
       writer_(std::in_place, path_) {}
 
 TIniControl TIniControl::Create(std::string_view name, int assessment_year,
                                 const StagingSettings& settings) {
     std::filesystem::path path = settings.directory / StagingFileName(name, assessment_year);
+    StagingLock lock = StagingLock::Acquire(path, settings.lock_wait);
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
     if (std::filesystem::exists(status)) {
@@ -34,7 +36,8 @@ TIniControl TIniControl::Create(std::string_view name, int assessment_year,
             throw UnableToWrite(path, error.value());
         }
     }
-    return TIniControl(std::string(name), assessment_year, std::move(path), settings.presenter);
+    return TIniControl(std::string(name), assessment_year, std::move(path), settings.presenter,
+                       std::move(lock));
 }
 
 void TIniControl::WriteValue(std::string_view section, std::string_view key,

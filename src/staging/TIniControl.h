@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "staging/IniWriter.h"
 #include "staging/ReportPresenter.h"
+#include "staging/StagingLock.h"
 
 namespace orvane {
 
@@ -14,6 +16,8 @@ namespace orvane {
 struct StagingSettings {
     std::filesystem::path directory;       // the staging files' directory
     ReportPresenter* presenter = nullptr;  // none: ShowReport only closes the file
+    // How long a run waits for another run that owns the same staging file.
+    std::chrono::milliseconds lock_wait = kStagingLockWait;
 };
 
 // The directory of the running executable, where staging files live by default.
@@ -21,13 +25,17 @@ std::filesystem::path ExecutableDirectory();
 
 // The staging store of one run: created under a fixed name, written entry by
 // entry, then asked to show its report. Calling order: Create, WriteValue...,
-// ShowReport, Finish.
+// ShowReport, Finish. The run owns its staging file from Create to Finish (or
+// to the store's end, when the run stops early): another run of the same file
+// name in the same directory waits for it.
 class TIniControl {
   public:
-    // Works out the staging path for the store name (and, for ITR1, the year)
-    // and deletes an old file there. Throws Error "Unable to write to <path>"
-    // when an old file cannot be deleted, before anything is written, so that
-    // entries of an earlier return never mix into this one.
+    // Works out the staging path for the store name (and, for ITR1, the year),
+    // takes the staging file from any other run (see StagingLock) and deletes
+    // an old file there. Throws Error "Unable to write to <path>" when an old
+    // file cannot be deleted, before anything is written, so that entries of
+    // an earlier return never mix into this one; throws Error naming the file
+    // when another run keeps it longer than the settings' lock_wait.
     static TIniControl Create(std::string_view name, int assessment_year,
                               const StagingSettings& settings);
 
@@ -39,8 +47,8 @@ class TIniControl {
     // the presenter.
     void ShowReport();
 
-    // Has no effect; kept for the fixed calling order of every run.
-    void Finish() {}
+    // Ends the run's ownership of its staging file; the file stays on disk.
+    void Finish() { lock_.Release(); }
 
     const std::string& Name() const { return name_; }
     int AssessmentYear() const { return assessment_year_; }
@@ -48,12 +56,13 @@ class TIniControl {
 
   private:
     TIniControl(std::string name, int assessment_year, std::filesystem::path path,
-                ReportPresenter* presenter);
+                ReportPresenter* presenter, StagingLock lock);
 
     std::string name_;
     int assessment_year_;
     std::filesystem::path path_;
     ReportPresenter* presenter_;
+    StagingLock lock_;  // released after the writer, which is declared after it
     std::optional<IniWriter> writer_;
 };
 

@@ -358,3 +358,64 @@ TEST(CommandLine, PrintedPdfsNameTheReturnYearAndPan) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Runs `pairs` pairs of orvane commands at the same time, one shell per pair,
+// the two runs of a pair started together. Run i of side s writes
+// <dir>/<s><i>.<ext> and its exit status to <dir>/<s><i>.status.
+void RunPairsAtOnce(const test::TempDir& dir, int pairs, const std::string& side_a,
+                    const std::string& side_b, const std::string& extension) {
+    std::string script = "cd " + test::ShellQuoted(dir.Path().string()) + " && for i in $(seq " +
+                         std::to_string(pairs) + "); do ";
+    for (const auto& [side, command] : {std::pair{"a", side_a}, std::pair{"b", side_b}}) {
+        const std::string name = std::string(side) + "$i";
+        script += "(QT_QPA_PLATFORM=offscreen " + command + " -o " + name + "." + extension +
+                  " >/dev/null 2>" + name + ".err; echo $? >" + name + ".status) & ";
+    }
+    script += "wait; done";
+    ASSERT_EQ(std::system(("sh -c " + test::ShellQuoted(script)).c_str()), 0);
+}
+
+TEST(CommandLine, RunsSharingAStagingDirectoryEachPrintTheirOwnReturn) {
+    struct Taxpayer {
+        std::string fixture, pan, name;
+    };
+    const Taxpayer meenakshi{"itr1-2008.xml", "AJKPI4521M", "MEENAKSHI"};
+    const Taxpayer ravi{"itr1-2009.xml", "AFGPN7310Q", "RAVI"};
+    const std::string staging_file[] = {"ITR1.WIN", "ACK.WIN"};
+    const std::string command[] = {"form", "ack"};
+    constexpr int kPairs = 20;
+    for (int c = 0; c < 2; ++c) {
+        const test::TempDir dir;
+        const auto run = [&](const Taxpayer& taxpayer) {
+            return test::ShellQuoted(ORVANE_BINARY) + " " + command[c] + " --staging-dir " +
+                   test::ShellQuoted(dir.Path().string()) + " " +
+                   test::ShellQuoted(Fixture(taxpayer.fixture));
+        };
+        RunPairsAtOnce(dir, kPairs, run(meenakshi), run(ravi), "txt");
+        for (int i = 1; i <= kPairs; ++i) {
+            for (const auto& [side, own, other] :
+                 {std::tuple{"a", meenakshi, ravi}, std::tuple{"b", ravi, meenakshi}}) {
+                const std::string name = side + std::to_string(i);
+                SCOPED_TRACE(command[c] + " " + name + ": " +
+                             test::ReadFile(dir / (name + ".err")));
+                EXPECT_EQ(test::ReadFile(dir / (name + ".status")), "0\n");
+                const std::string printed = test::ReadFile(dir / (name + ".txt"));
+                EXPECT_NE(printed.find(own.pan), std::string::npos);
+                EXPECT_NE(printed.find(own.name), std::string::npos);
+                EXPECT_EQ(printed.find(other.pan), std::string::npos);
+                EXPECT_EQ(printed.find(other.name), std::string::npos);
+            }
+        }
+        // The staging file left behind is one whole return, and nothing else is.
+        const std::string staged = test::ReadFile(dir / staging_file[c]);
+        EXPECT_NE(staged.find(meenakshi.pan) == std::string::npos,
+                  staged.find(ravi.pan) == std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dir / (staging_file[c] + ".lock")));
+    }
+}
+
+}  // namespace
+}  // namespace orvane

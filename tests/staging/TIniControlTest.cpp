@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "Error.h"
 #include "staging/StagingReader.h"
 #include "staging/TIniControl.h"
@@ -90,6 +94,54 @@ TEST(TIniControl, ANameAndYearWithoutReportStillWritesTheFile) {
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_FALSE(presenter.shown.front().choice);
     EXPECT_TRUE(std::filesystem::exists(dir / "ITR4s.WIN"));
+}
+
+TEST(TIniControl, ARunOwnsItsStagingFileUntilFinish) {
+    using std::chrono::milliseconds;
+    const test::TempDir dir;
+    const StagingSettings impatient{dir.Path(), nullptr, milliseconds(100)};
+    const auto lock_file = dir / "ITR1.WIN.lock";
+    {
+        TIniControl first = TIniControl::Create("ITR1", 2009, impatient);
+        first.WriteValue("PART-B", "ti_1", "100");
+        EXPECT_EQ(ErrorOf([&] { TIniControl::Create("ITR1", 2011, impatient); }),
+                  "The staging file " + (dir / "ITR1.WIN").string() +
+                      " is still in use by another run of Orvane; try again when that run has "
+                      "finished.");
+        EXPECT_EQ(test::ReadFile(dir / "ITR1.WIN"), CrLf({"[PART-B]", "ti_1=100"}));
+        // Other file names of the same directory are free.
+        TIniControl other_year = TIniControl::Create("ITR1", 2010, impatient);
+        TIniControl acknowledgement = TIniControl::Create("ACK", 2009, impatient);
+        first.ShowReport();
+        first.Finish();
+        EXPECT_FALSE(std::filesystem::exists(lock_file));
+        TIniControl second = TIniControl::Create("ITR1", 2011, impatient);
+        EXPECT_TRUE(std::filesystem::exists(lock_file));
+    }
+    // A run that stops early gives the file up all the same.
+    EXPECT_FALSE(std::filesystem::exists(lock_file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+}
+
+TEST(TIniControl, ASecondRunWaitsForTheFirstAndThenWritesItsOwnReturn) {
+    const test::TempDir dir;
+    const StagingSettings settings{dir.Path(), nullptr};
+    std::atomic<bool> first_finished = false;
+    std::optional<TIniControl> first = TIniControl::Create("ACK2011", 2011, settings);
+    first->WriteValue("Personal", "PAN", "AFGPN7310Q");
+    std::thread second_run([&] {
+        TIniControl second = TIniControl::Create("ACK", 2009, settings);
+        EXPECT_TRUE(first_finished);
+        second.WriteValue("Personal", "Name", "MEENAKSHI IYER");
+        second.Finish();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    first->WriteValue("Personal", "Name", "RAVI NAIR");
+    first_finished = true;
+    first->Finish();
+    second_run.join();
+    first.reset();
+    EXPECT_EQ(test::ReadFile(dir / "ACK.WIN"), CrLf({"[Personal]", "Name=MEENAKSHI IYER"}));
 }
 
 }  // namespace

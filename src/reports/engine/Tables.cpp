@@ -20,6 +20,11 @@ TableColumn ReadColumn(Element& c, LoadContext& context, std::string_view datase
     TableColumn column;
     column.line = c.Line();
     column.width = c.Require("w");
+    // The columns' widths are read together as one list of words: a width of
+    // no word or of two would shift every width after it onto another column.
+    if (Words(column.width).size() != 1) {
+        c.Fail("'" + column.width + "' is not a column width (units, * or 2*)");
+    }
     column.heading = LoadContext::Literal(c.Get("heading").value_or(""));
     column.heading_align = context.ReadHAlign(c, "heading-align", HAlign::kCenter);
     const auto field = c.Get("field");

@@ -298,6 +298,13 @@ TEST(TemplateLoader, ErrorsNameTheFileAndTheLine) {
         {"<report><page name=\"P\"><band kind=\"data\" height=\"1\">\n<text x=\"0\" y=\"0\" "
          "w=\"1\" h=\"1\" rotate=\"90\" cell=\"15\">A</text></band></page></report>",
          "line 2: a turned text cannot grow or print in cells"},
+        // A table column's width is one word; a blank one once read past the widths.
+        {"<report datasets=\"dsSchedule_IT\"><page name=\"P\"><table name=\"T\" "
+         "dataset=\"dsSchedule_IT\"><column w=\"9\"/>\n<column w=\" \"/></table></page></report>",
+         "line 2: ' ' is not a column width (units, * or 2*)"},
+        {"<report datasets=\"dsSchedule_IT\"><page name=\"P\"><table name=\"T\" "
+         "dataset=\"dsSchedule_IT\">\n<column w=\"9 *\"/><column w=\"9\"/></table></page></report>",
+         "line 2: '9 *' is not a column width (units, * or 2*)"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(LoadError(c.xml).find(c.message), std::string::npos)
