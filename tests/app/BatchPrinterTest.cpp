@@ -172,8 +172,12 @@ TEST(BatchPrinter, TwoBatchesIntoOneDirectoryLeaveEachOutputWhole) {
     for (const std::string& fixture : fixtures)
         expected[fixture] = PrintAlone("form", fixture).content;
 
-    // Both batches at once, into the same directory, printing the same returns.
-    const auto both = [&](const std::string& extra) {
+    // Both batches at once, into the same directory, printing the same returns,
+    // two jobs each, with their staging below one shared directory.
+    std::filesystem::create_directories(dir / "staging");
+    const auto both = [&](const std::string& options) {
+        const std::string extra =
+            options + " --staging-dir " + ShellQuoted((dir / "staging").string());
         std::string command;
         for (const int batch : {1, 2}) {
             const std::string n = std::to_string(batch);
