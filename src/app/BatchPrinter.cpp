@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Error.h"
+#include "FileErrors.h"
 #include "app/Commands.h"
 #include "mapping/Recognition.h"
 #include "reports/render/ExportPresenter.h"
@@ -31,9 +32,7 @@ class PrivateDirectory {
   public:
     explicit PrivateDirectory(const std::filesystem::path& parent) {
         std::string pattern = (parent / "orvane-staging-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw Error("Unable to write to " + parent.string());
-        }
+        if (::mkdtemp(pattern.data()) == nullptr) throw UnableToWrite(parent, errno);
         path_ = pattern;
     }
     ~PrivateDirectory() {
@@ -59,7 +58,7 @@ class PendingOutput {
             (final_path.parent_path() / ("." + final_path.stem().string() + "-XXXXXX")).string() +
             std::string(extension);
         const int fd = ::mkstemps(pattern.data(), static_cast<int>(extension.size()));
-        if (fd < 0) throw Error("Unable to write to " + final_path.parent_path().string());
+        if (fd < 0) throw UnableToWrite(final_path.parent_path(), errno);
         ::close(fd);
         path_ = pattern;
     }
@@ -78,11 +77,11 @@ class PendingOutput {
     // has (`mode`), not the private name's. Without `replace`, an output that
     // came into being meanwhile is kept and this return fails.
     void Place(bool replace, mode_t mode) {
-        if (::chmod(path_.c_str(), mode) != 0) throw Error("Unable to write to " + final_.string());
+        if (::chmod(path_.c_str(), mode) != 0) throw UnableToWrite(final_, errno);
         if (replace) {
             std::error_code error;
             std::filesystem::rename(path_, final_, error);
-            if (error) throw Error("Unable to write to " + final_.string());
+            if (error) throw UnableToWrite(final_, error.value());
         } else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, final_.c_str(),
                                RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST) throw Error(AlreadyExists(final_));
@@ -90,7 +89,7 @@ class PendingOutput {
             // link is made only where no file is.
             if (::link(path_.c_str(), final_.c_str()) != 0) {
                 if (errno == EEXIST) throw Error(AlreadyExists(final_));
-                throw Error("Unable to write to " + final_.string());
+                throw UnableToWrite(final_, errno);
             }
             std::error_code error;
             std::filesystem::remove(path_, error);

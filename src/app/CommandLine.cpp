@@ -108,8 +108,7 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
             options.acknowledgement = true;
         } else if (arg == "--staging-dir" && options.command != Command::kInfo) {
             options.staging_dir = value();
-        } else if (arg == "-o" &&
-                   (options.command == Command::kForm || options.command == Command::kAck)) {
+        } else if (arg == "-o" && printing) {
             options.output = value();
         } else if (arg == "--out-dir" && printing) {
             options.out_dir = value();

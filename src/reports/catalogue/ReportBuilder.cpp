@@ -72,14 +72,14 @@ PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& mea
     if (form_class == nullptr) ThrowNotAvailable(report);
     const TemplateSpec* template_file = FindTemplate(*form_class, report.choice->component);
     if (template_file == nullptr || !resources.Find(template_file->file)) ThrowNotAvailable(report);
-    const FieldCheck check = FieldCheckOf(*form_class, resources);
+    // The keys file is read only when a template is read, not for every
+    // report that a cached template prints.
+    const auto check_of = [&] { return FieldCheckOf(*form_class, resources); };
     std::optional<Template> own_template;
-    if (templates == nullptr) {
-        own_template = LoadTemplateFile(resources, template_file->file, check);
-    }
-    const Template& report_template = templates != nullptr
-                                          ? templates->Load(resources, template_file->file, check)
-                                          : *own_template;
+    const Template& report_template =
+        templates != nullptr
+            ? templates->Load(resources, template_file->file, check_of)
+            : own_template.emplace(LoadTemplateFile(resources, template_file->file, check_of()));
 
     const StagingReader reader(report.staging_file.parent_path() / form_class->staging_file);
     std::vector<std::unique_ptr<Dataset>> datasets;

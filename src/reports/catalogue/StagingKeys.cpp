@@ -155,18 +155,18 @@ FieldCheck KnownFieldsCheck(const ReportFormClass& form_class, StagingKeys keys)
     return [&form_class, known](std::string_view dataset,
                                 std::string_view field) -> std::optional<std::string> {
         if (IsUnwritten(dataset, field)) return std::nullopt;
-        const auto spec = std::find_if(form_class.datasets.begin(), form_class.datasets.end(),
-                                       [&](const DatasetSpec& d) { return d.name == dataset; });
-        if (spec == form_class.datasets.end() || spec->kind == DatasetKind::kCustom) {
+        const auto declared = std::find_if(form_class.datasets.begin(), form_class.datasets.end(),
+                                           [&](const DatasetSpec& d) { return d.name == dataset; });
+        if (declared == form_class.datasets.end() || declared->kind == DatasetKind::kCustom) {
             return std::nullopt;
         }
-        if (spec->kind == DatasetKind::kEmpty) {
+        if (declared->kind == DatasetKind::kEmpty) {
             return std::string(dataset) + " has no fields to print in " +
                    std::string(form_class.class_name);
         }
-        if (known->Has(spec->section, field)) return std::nullopt;
+        if (known->Has(declared->section, field)) return std::nullopt;
         return std::string(dataset) + " reads '" + std::string(field) +
-               "', which the mapping never writes to " + std::string(spec->section) + " of " +
+               "', which the mapping never writes to " + std::string(declared->section) + " of " +
                std::string(form_class.staging_file);
     };
 }

@@ -575,7 +575,7 @@ class Layout {
         const std::string_view text = page.Text(prepared);
         if (text.empty()) return;
         if (prepared.cell > 0) {
-            const auto boxes = static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
+            const std::size_t boxes = BoxCount(prepared);
             if (text.size() <= boxes) return;
             ReportCut(object, text);
             prepared.text_length = static_cast<std::uint32_t>(boxes);
@@ -646,12 +646,15 @@ class Layout {
         return static_cast<std::uint16_t>(found - doc_.fonts.begin());
     }
 
+    // How many letter boxes a text printed in cells has.
+    static std::size_t BoxCount(const PreparedObject& prepared) {
+        return static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
+    }
+
     // A row of letter boxes that grows from its right end would reach past
     // the boxes the form prints.
     static bool OverflowsItsBoxes(const PreparedObject& prepared, const PreparedPage& page) {
-        if (prepared.cell <= 0) return false;
-        const auto boxes = static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
-        return page.Text(prepared).size() > boxes;
+        return prepared.cell > 0 && page.Text(prepared).size() > BoxCount(prepared);
     }
 
     // The object takes the width of its text (its widest line), keeping its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,10 +20,11 @@ namespace orvane {
 class TemplateCache {
   public:
     // The template file `file` of `resources` (see LoadTemplateFile), read
-    // with `check` the first time it is asked for; throws Error as
-    // LoadTemplateFile does. The store must outlive the cache.
+    // the first time it is asked for, with the check that `check_of` makes
+    // then; throws Error as LoadTemplateFile does. The store must outlive the
+    // cache.
     const Template& Load(const ResourceStore& resources, std::string_view file,
-                         const FieldCheck& check = {}) const;
+                         const std::function<FieldCheck()>& check_of = {}) const;
 
   private:
     using Key = std::pair<const ResourceStore*, std::string>;

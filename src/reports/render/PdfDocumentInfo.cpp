@@ -1,5 +1,6 @@
 #include "reports/render/PdfDocumentInfo.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "Error.h"
+#include "FileErrors.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
@@ -117,7 +119,7 @@ void AddPdfDocumentInfo(const std::filesystem::path& pdf, const PdfDocumentInfo&
 
     std::ofstream out(pdf, std::ios::binary | std::ios::app);
     out.write(update.data(), static_cast<std::streamsize>(update.size()));
-    if (!out) throw Error("Unable to write to " + pdf.string());
+    if (!out) throw UnableToWrite(pdf, errno);
 }
 
 }  // namespace orvane
