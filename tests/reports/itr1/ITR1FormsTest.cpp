@@ -17,6 +17,7 @@
 #include "reports/render/DocumentExport.h"
 #include "reports/render/PagePainter.h"
 #include "staging/ReportDispatch.h"
+#include "support/PrintedForms.h"
 #include "support/RunOrvane.h"
 #include "support/Shell.h"
 #include "support/StagingFiles.h"
@@ -25,57 +26,12 @@
 namespace orvane {
 namespace {
 
+using test::Count;
+using test::Joined;
+using test::PdfSheets;
+using test::PrintForm;
 using test::Shell;
-
-// The sheets of a PDF as pdftotext lays them out, one string per sheet.
-std::vector<std::string> PdfSheets(const std::filesystem::path& pdf) {
-    const std::string text = Shell("pdftotext -layout " + test::ShellQuoted(pdf.string()) + " -");
-    std::vector<std::string> sheets;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        sheets.push_back(text.substr(start, end - start));
-    return sheets;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
-std::string Joined(const std::vector<std::string>& sheets) {
-    std::string all;
-    for (const std::string& sheet : sheets) all += sheet;
-    return all;
-}
-
-// Runs the form command on a test return and reads the PDF it writes.
-std::vector<std::string> PrintForm(const test::TempDir& dir, const std::string& fixture) {
-    const auto pdf = dir / "itr1.pdf";
-    const test::RunResult run = test::RunOrvane(
-        {"form", "--staging-dir", dir.Path().string(), "-o", pdf.string(), test::Fixture(fixture)});
-    EXPECT_EQ(run.status, 0) << run.err;
-    return PdfSheets(pdf);
-}
-
-// Writes the staging file of a test return with the stage command.
-std::filesystem::path Stage(const test::TempDir& dir, const std::string& fixture) {
-    const test::RunResult run =
-        test::RunOrvane({"stage", "--staging-dir", dir.Path().string(), test::Fixture(fixture)});
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::string path = run.out;
-    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-    return path;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
+using test::Stage;
 
 struct PrintedReturn {
     std::string fixture;
@@ -156,9 +112,7 @@ std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
 }
 
 PreparedDocument BuildStaged(const std::filesystem::path& staging_file, int year) {
-    const QtTextMeasurer measurer;
-    return BuildReport(StagedReport{"ITR1", year, staging_file, SelectReport("ITR1", year)},
-                       measurer);
+    return test::BuildStaged(staging_file, "ITR1", year);
 }
 
 TEST(ITR1Forms, FlagsTickTheirBoxes) {
@@ -248,59 +202,9 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         {"itr1-2009.xml", 2009, older},
         {"itr1-2010.xml", 2010, newer},
     };
-    const auto lower = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        const ReportChoice choice = *SelectReport("ITR1", c.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const TemplateSpec& template_file = *FindTemplate(form_class, choice.component);
-        const Template report = LoadTemplateFile(EmbeddedResources(), template_file.file);
-        EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(template_file.pages));
-
-        // dataset name and lower-cased field of every value the template reads
-        std::set<std::pair<std::string, std::string>> read;
-        const auto note = [&](const TextParts& parts) {
-            for (const TextPart& part : parts) {
-                if (part.kind != TextPart::Kind::kField) continue;
-                read.insert(
-                    {report.datasets.at(static_cast<std::size_t>(part.dataset)), lower(part.text)});
-            }
-        };
-        for (const TemplatePage& page : report.pages) {
-            for (const Band& band : page.bands) {
-                for (const TemplateObject& object : band.objects) note(object.text);
-            }
-        }
-        if (report.verification) note(report.verification->value);
-
-        const test::TempDir dir;
-        const std::string staged = test::ReadFile(Stage(dir, c.fixture));
-        std::string dataset;
-        int keys = 0;
-        for (const std::string& line : Lines(staged)) {
-            if (line.starts_with("[")) {
-                const std::string section = line.substr(1, line.size() - 2);
-                dataset.clear();
-                for (const DatasetSpec& d : form_class.datasets) {
-                    const bool numbered =
-                        d.kind == DatasetKind::kNumbered && section.starts_with(d.section);
-                    if (numbered || (d.kind == DatasetKind::kSingle && section == d.section))
-                        dataset = std::string(d.name);
-                }
-                EXPECT_FALSE(dataset.empty()) << "no dataset reads " << section;
-                continue;
-            }
-            if (line.empty()) continue;
-            const std::string key = lower(line.substr(0, line.find('=')));
-            if (c.unprinted.contains(key)) continue;
-            ++keys;
-            EXPECT_TRUE(read.contains({dataset, key})) << dataset << " " << key;
-        }
-        EXPECT_GT(keys, 80);
+        EXPECT_GT(test::ExpectEveryKeyHasItsPlace(c.fixture, "ITR1", c.year, c.unprinted), 80);
     }
 }
 
