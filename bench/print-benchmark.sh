@@ -11,7 +11,9 @@
 # program has it, in one batch (`orvane form --out-dir`) with --jobs 1 and 2,
 # and in two batch processes of one job each.
 # For each run: returns a second, milliseconds of CPU (user + system) per
-# return and per printed page, and the peak memory of one process.
+# return and per printed page, and the peak memory of one process. Then, for
+# the largest fixture of each form, the wall time of one whole print to PDF
+# (best of three) and its milliseconds per page.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -95,5 +97,25 @@ for set in itr1 largest; do
             wait' _ "$out" "$half" "$orvane" "${inputs[@]}"
         report "$set 2 processes" "$returns" "$out" "$work/times"
     fi
+done
+
+# The largest return of each form, printed alone: best of three runs.
+for input in "$work"/largest/*.xml; do
+    pdf=$work/one.pdf
+    best=
+    for _ in 1 2 3; do
+        start=$(date +%s%N)
+        "$orvane" form --staging-dir "$work" -o "$pdf" "$input" >/dev/null 2>&1 || { best=; break; }
+        ms=$((($(date +%s%N) - start) / 1000000))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    name=$(basename "$input" .xml)
+    if [ -z "$best" ]; then
+        printf '%-26s not printed\n' "$name"
+        continue
+    fi
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    awk -v n="$name" -v ms="$best" -v p="$pages" \
+        'BEGIN { printf "%-26s %3d pages  %5d ms whole  %6.1f ms/page\n", n, p, ms, ms / p }'
 done
 echo "work directory: $work"
