@@ -208,6 +208,23 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     }
 }
 
+// No text prints over another, on the usual returns and on those with the
+// longest values.
+TEST(ITR1Forms, NoTextPrintsOverAnother) {
+    const std::vector<std::pair<std::string, int>> returns = {
+        {"itr1-2008.xml", 2008},      {"itr1-2009.xml", 2009},      {"itr1-2010.xml", 2010},
+        {"itr1-2008-long.xml", 2008}, {"itr1-2009-long.xml", 2009}, {"itr1-2010-long.xml", 2010},
+    };
+    const QtTextMeasurer measurer;
+    for (const auto& [fixture, year] : returns) {
+        SCOPED_TRACE(fixture);
+        const test::TempDir dir;
+        const PreparedDocument document = BuildStaged(Stage(dir, fixture), year);
+        for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
+            ADD_FAILURE() << overlap;
+    }
+}
+
 // Returns with 75-character names and addresses, the longest state and
 // 15-digit amounts: names shrink, wrap or are cut with a warning naming the
 // field and the sheet; amounts print whole; the print succeeds.
