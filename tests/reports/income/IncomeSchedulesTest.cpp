@@ -12,6 +12,7 @@
 #include "reports/engine/TextExport.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
+#include "support/RunOrvane.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"
 
@@ -39,8 +40,22 @@ const std::set<std::string> kThirdProperty = {"hp_31", "hp_32", "hp_33", "hp_34"
                                               "hp_36", "hp_37", "hp_3d", "hp_3e", "hp_3f",
                                               "hp_3g", "hp_3h", "hp_3i"};
 
-TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlace) {
+// The full returns of every year, which fill every schedule the mapping reads,
+// and their variants with 75-character names and 15-digit amounts.
+std::vector<Return> FullReturns() {
+    std::vector<Return> full;
     for (const Return& r : kReturns) {
+        const std::string stem = r.fixture.substr(0, r.fixture.size() - 4);
+        full.push_back({stem + "-full.xml", r.form, r.year});
+        full.push_back({stem + "-full-long.xml", r.form, r.year});
+    }
+    return full;
+}
+
+TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlace) {
+    std::vector<Return> returns = kReturns;
+    for (const Return& r : FullReturns()) returns.push_back(r);
+    for (const Return& r : returns) {
         SCOPED_TRACE(r.fixture);
         const ReportChoice choice = *SelectReport(r.form, r.year);
         const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
@@ -186,6 +201,24 @@ TEST(IncomeSchedules, TheLetOutFlagTicksItsPropertysBox) {
                    sheet.find("Address of property 2") == std::string::npos;
         });
         EXPECT_EQ(LetOutTicks(sheets), c.ticks);
+    }
+}
+
+// 75-character names and addresses, the longest state and 15-digit amounts
+// fit the boxes of the schedules: the print cuts none of their values.
+TEST(IncomeSchedules, LongValuesFitTheirBoxes) {
+    for (const Return& r : FullReturns()) {
+        if (!r.fixture.ends_with("-long.xml")) continue;
+        SCOPED_TRACE(r.fixture);
+        const test::TempDir dir;
+        const test::RunResult run =
+            test::RunOrvane({"form", "--staging-dir", dir.Path().string(), "-o",
+                             (dir / "form.pdf").string(), test::Fixture(r.fixture)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string key : {"cut to fit hp_", "cut to fit cg_", "cut to fit os_"})
+            EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;
+        const std::string all = test::Joined(test::PdfSheets(dir / "form.pdf"));
+        EXPECT_NE(all.find("123456789012345"), std::string::npos);
     }
 }
 
