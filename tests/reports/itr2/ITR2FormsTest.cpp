@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
 #include "support/PrintedForms.h"
-#include "support/StagingFiles.h"
 #include "support/TempDir.h"
 
 namespace orvane {
