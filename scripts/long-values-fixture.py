@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Usage: scripts/long-values-fixture.py tests/fixtures/itr1-2011.xml tests/fixtures/itr1-2011-long.xml
 """Derive a long-values fixture from a test return: long names and addresses,
-15-digit amounts (12 digits in the tax tables, so that five rows add up to 15),
-negative incomes, and each table's first row repeated."""
+15-digit amounts (12 digits in the tables with a total under them, so that five
+rows add up to 15), negative incomes, and each table's first row repeated."""
 import re, sys
 src, dst = sys.argv[1], sys.argv[2]
 s = open(src).read()
@@ -26,28 +26,42 @@ long_text = {
  'Place': 'SOUTH ANDAMAN DISTRICT PORT BLAIR MUNICIPAL COUNCIL AREA HEADQUARTERS',
  'DesigOfficerWardorCircle': 'DEPUTY COMMISSIONER OF INCOME TAX CIRCLE 1 PORT BLAIR ANDAMAN',
  'NameOfBusiness': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE PROPRIETARY CONCERN OF PORT BLAIR',
+ 'NameOfEmployer': 'ANDAMAN AND NICOBAR ISLANDS INTEGRATED DEVELOPMENT CORPORATION LIMITED PORT',
+ 'NameofTenant': 'SRI LAKSHMI VENKATESWARA MARINE PRODUCTS AND COLD STORAGE PRIVATE LIMITED',
+ 'SpecifiedPersonName': 'SRIVATSAVAYI VENKATA LAKSHMI NARASIMHA PARTHASARATHY IYENGAR SUBRAMANIAN',
+ 'ReltnShip': 'MINOR DAUGHTER OF THE ASSESSEE BORN OF THE FIRST MARRIAGE, LIVING WITH HIM',
+ 'NatureOfInc': 'INTEREST ON FIXED DEPOSITS MADE OUT OF FUNDS GIFTED BY THE ASSESSEE IN 2004',
+ 'FirmName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE PARTNERSHIP FIRM OF PORT BLAIR AND',
+ 'RepName': 'PARTHASARATHY VENKATARAMANA IYENGAR SUBRAMANIAN RAMAKRISHNAN KANNAN SRINIVA',
+ 'RepAddress': 'FLAT NO 1204 TOWER B SEAVIEW HEIGHTS HADDO ROAD PORT BLAIR SOUTH ANDAMAN 74',
 }
 not_amounts = {'AssessmentYear','BSRCode','BankAccountNumber','DOB','Date','DateDep','DatePayCred',
  'MICRCode','PhoneNo','MobileNo','PinCode','ReceiptNo','ReturnFileSec','STDcode','SrlNoOfChaln',
  'StateCode','UTN','XMLCreationDate','Code','Code003','OrigRetFiledDate','ResidenceNo','FormVer',
- 'SchemaVer','TAN','PAN','AssesseePAN'}
+ 'SchemaVer','TAN','PAN','AssesseePAN','SecCode','SplRatePercent','ProfitSharePercent'}
 table_amounts = {'Amt','AmtPaid','ClaimOutOfTotTDSOnAmtPaid','TotTDSOnAmtPaid','TotalTDSSal',
  'IncChrgSal','DeductUnderChapVIA','TaxPayIncluSurchEdnCes','TaxPayRefund','AmtTCSClaimedThisYear',
  'TCS','TotalTCS','AmtDebited','TotTCS'}
 negative = {'TotalIncomeOfHP','IncomeOthSrc','IncomeFromOS','GrossTotIncome','TotalIncome'}
-def text(m):
+# rows of the tables whose amounts add up to a total under the table: every
+# amount of such a row is a table amount
+totalled_rows = ['SplCodeRateTax', 'PartnerFirmDetails', 'PartnerFirmIncomes']
+def text(m, in_totalled_row=False):
     tag, value = m.group(1), m.group(2)
     if tag in long_text: return f'<ITRForm:{tag}>{long_text[tag]}</ITRForm:{tag}>'
     if re.fullmatch(r'-?\d+', value) and tag not in not_amounts:
-        if tag in table_amounts: v = '987654321098'
+        if tag in table_amounts or in_totalled_row: v = '987654321098'
         elif tag in negative: v = '-98765432109876'
         else: v = '123456789012345'
         return f'<ITRForm:{tag}>{v}</ITRForm:{tag}>'
     if tag == 'StateCode': return f'<ITRForm:{tag}>01</ITRForm:{tag}>'
     return m.group(0)
-s = re.sub(r'<ITRForm:([A-Za-z0-9]+)>([^<]*)</ITRForm:\1>', text, s)
+element = r'<ITRForm:([A-Za-z0-9]+)>([^<]*)</ITRForm:\1>'
+pieces = re.split(r'(<ITRForm:(?:%s)>.*?</ITRForm:(?:%s)>)' % ('|'.join(totalled_rows), '|'.join(totalled_rows)),
+                  s, flags=re.S)
+s = ''.join(re.sub(element, lambda m: text(m, i % 2 == 1), piece) for i, piece in enumerate(pieces))
 # repeat each table row so the tables run over sheets
-for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS']:
+for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS','SpecifiedPerson'] + totalled_rows:
     s = re.sub(r'(\n\s*<ITRForm:%s>.*?</ITRForm:%s>)' % (row, row),
                lambda m: m.group(1) * 5, s, count=1, flags=re.S)
 open(dst, 'w').write(s)

@@ -150,4 +150,129 @@ inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::stri
     return checked;
 }
 
+// Where the glyphs of a text fall on its sheet, as the painter places them: a
+// rectangle around its lines, after alignment; empty for turned texts.
+struct Ink {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Overlaps(const Ink& other, double slack) const {
+        return left + slack < other.right && other.left + slack < right &&
+               top + slack < other.bottom && other.top + slack < bottom;
+    }
+};
+
+// The lines a text breaks into in a box of the given width: at line breaks,
+// and, when it wraps, between words.
+inline std::vector<std::string> InkLines(std::string_view text, const FontMetrics& metrics,
+                                         double width, bool wrap) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : SplitLines(std::string(text), "\n")) {
+        if (!wrap) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        std::string line;
+        std::size_t start = 0;
+        while (start <= paragraph.size()) {
+            std::size_t end = paragraph.find(' ', start);
+            if (end == std::string::npos) end = paragraph.size();
+            const std::string word = paragraph.substr(start, end - start);
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && metrics.Width(longer) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            start = end + 1;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline Ink InkOf(const PreparedPage& page, const PreparedObject& object, const FontMetrics& metrics,
+                 double size) {
+    const std::string_view text = page.Text(object);
+    if (object.kind != PreparedKind::kText || object.Has(kRotated)) return {};
+    if (text.find_first_not_of(' ') == std::string_view::npos) return {};
+    const double glyphs = size * 0.8;  // a line's ink, without its leading
+    if (object.cell > 0) {
+        const double top = object.y + (object.h - glyphs) / 2;
+        return {object.x, top, object.x + object.cell * static_cast<double>(text.size()),
+                top + glyphs};
+    }
+    const double box_left = object.x + object.padding_x + object.indent;
+    const double box_width = object.w - 2 * object.padding_x - object.indent;
+    const double box_top = object.y + object.padding_y;
+    const double box_height = object.h - 2 * object.padding_y;
+    double width = 0;
+    const std::vector<std::string> lines = InkLines(text, metrics, box_width, object.Has(kWrap));
+    for (const std::string& line : lines) {
+        const auto last = line.find_last_not_of(' ');
+        width = std::max(width,
+                         metrics.Width(line.substr(0, last == std::string::npos ? 0 : last + 1)));
+    }
+    const double height = static_cast<double>(lines.size() - 1) * metrics.line_height + glyphs;
+    double left = box_left;
+    if (object.halign == HAlign::kRight) left = box_left + box_width - width;
+    if (object.halign == HAlign::kCenter) left = box_left + (box_width - width) / 2;
+    double top = box_top + (metrics.line_height - glyphs) / 2;
+    if (object.valign == VAlign::kCenter) top = box_top + (box_height - height) / 2;
+    if (object.valign == VAlign::kBottom) top = box_top + box_height - height;
+    Ink ink{left, top, left + width, top + height};
+    if (object.Has(kClip)) {
+        ink.left = std::max(ink.left, static_cast<double>(object.x));
+        ink.right = std::min(ink.right, static_cast<double>(object.x + object.w));
+    }
+    return ink;
+}
+
+// Texts of a sheet whose glyphs fall on each other's, as "sheet N: "A" over "B"".
+inline std::vector<std::string> TextsPrintedOverOthers(const PreparedDocument& document,
+                                                       const TextMeasurer& measurer) {
+    std::vector<FontMetrics> metrics;
+    for (const FontSpec& font : document.fonts) metrics.push_back(measurer.Metrics(font));
+    std::vector<std::string> found;
+    for (std::size_t sheet = 0; sheet < document.pages.size(); ++sheet) {
+        const PreparedPage& page = document.pages[sheet];
+        std::vector<std::pair<Ink, std::string_view>> inks;
+        for (const PreparedObject& object : page.objects) {
+            const Ink ink =
+                InkOf(page, object, metrics.at(object.font), document.fonts.at(object.font).size);
+            if (!ink.Empty()) inks.emplace_back(ink, page.Text(object));
+        }
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            for (std::size_t j = i + 1; j < inks.size(); ++j) {
+                if (!inks[i].first.Overlaps(inks[j].first, 0.5)) continue;
+                found.push_back("sheet " + std::to_string(sheet + 1) + ": \"" +
+                                std::string(inks[i].second) + "\" over \"" +
+                                std::string(inks[j].second) + "\"");
+            }
+        }
+    }
+    return found;
+}
+
+// The sheets, but the first and the last, that hold less than a quarter of
+// a sheet above their page footer: a form should not leave a nearly empty
+// sheet between two full ones.
+inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& document) {
+    constexpr double kMargin = 37.8;     // 10 mm
+    constexpr double kFooterZone = 110;  // the page footer and the bottom margin
+    std::vector<std::size_t> found;
+    for (std::size_t sheet = 1; sheet + 1 < document.pages.size(); ++sheet) {
+        const PreparedPage& page = document.pages[sheet];
+        double top = page.height, bottom = 0;
+        for (const PreparedObject& object : page.objects) {
+            if (object.y > page.height - kFooterZone) continue;
+            top = std::min(top, static_cast<double>(object.y));
+            bottom = std::max(bottom, static_cast<double>(object.y + object.h));
+        }
+        const double used = bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0;
+        if (used < 0.25) found.push_back(sheet + 1);
+    }
+    return found;
+}
+
 }  // namespace orvane::test
