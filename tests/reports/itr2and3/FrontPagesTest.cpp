@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ namespace {
 
 using test::Count;
 using test::Joined;
+using test::Lowered;
 using test::PdfSheets;
 using test::PrintForm;
 using test::Stage;
@@ -193,6 +196,48 @@ TEST(ITR2And3FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfThei
             if (separate) {
                 EXPECT_NE(verification.find("Page: 4"), std::string::npos);
                 EXPECT_NE(salary.find("Page: 5"), std::string::npos);
+            }
+        }
+    }
+}
+
+// On the full returns and on those with the longest values, no text of the front
+// sheets prints over another, with the verification and Schedule S in place and
+// on sheets of their own.
+TEST(ITR2And3FrontPages, NoTextOfTheFrontSheetsPrintsOverAnother) {
+    struct Case {
+        std::string form;
+        int year;
+    };
+    const QtTextMeasurer measurer;
+    for (const Case& c : std::vector<Case>{{"ITR2", 2008},
+                                           {"ITR2", 2009},
+                                           {"ITR2", 2010},
+                                           {"ITR2", 2011},
+                                           {"ITR3", 2008},
+                                           {"ITR3", 2009},
+                                           {"ITR3", 2010},
+                                           {"ITR3", 2011}}) {
+        for (const char* variant : {"-full.xml", "-full-long.xml"}) {
+            const std::string fixture = Lowered(c.form) + "-" + std::to_string(c.year) + variant;
+            const test::TempDir dir;
+            const std::filesystem::path staging = Stage(dir, fixture);
+            const std::string staged = test::ReadFile(staging);
+            for (const char* choice : {"0", "1"}) {
+                SCOPED_TRACE(fixture + " IsVerification " + choice);
+                std::string edited = staged;
+                const std::string flag = "IsVerification=0";
+                edited.replace(edited.find(flag), flag.size(),
+                               std::string("IsVerification=") + choice);
+                test::WriteFile(staging, edited);
+                PreparedDocument document = test::BuildStaged(staging, c.form, c.year);
+                // the general part, the computation, taxes paid with the verification
+                // in its place; from 2010-11 the sheets of their own after them
+                const bool separate = c.year >= 2010 && std::string(choice) == "1";
+                document.pages.resize(
+                    std::min<std::size_t>(document.pages.size(), separate ? 5 : 3));
+                for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
+                    ADD_FAILURE() << overlap;
             }
         }
     }
