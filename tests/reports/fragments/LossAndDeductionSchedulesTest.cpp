@@ -10,6 +10,7 @@
 
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
+#include "reports/render/PagePainter.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
@@ -111,6 +112,19 @@ TEST(LossAndDeductionSchedules, EachFormAndYearPrintsItsOwnItems) {
         for (const std::string& text : c.not_printed) {
             EXPECT_EQ(all.find(text), std::string::npos) << text;
         }
+    }
+}
+
+TEST(LossAndDeductionSchedules, NoTextPrintsOverAnotherWithTheLongestValues) {
+    const QtTextMeasurer measurer;
+    for (const Return& r : kFullReturns) {
+        const std::string fixture = r.fixture.substr(0, r.fixture.size() - 4) + "-long.xml";
+        SCOPED_TRACE(fixture);
+        const test::TempDir dir;
+        const PreparedDocument document =
+            test::BuildStaged(test::Stage(dir, fixture), r.form, r.year);
+        for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
+            ADD_FAILURE() << overlap;
     }
 }
 
