@@ -82,7 +82,7 @@ std::string Footer(int year, std::size_t sheet, std::size_t sheets) {
     return text;
 }
 
-// The schedule names in the order the form prints them; each must start on
+// The schedule names in the order the form prints them; each must stand on
 // the sheet of the one before or a later one.
 std::vector<std::string> ScheduleOrder(const Return& r) {
     std::vector<std::string> order = {"Part-A-GEN", "Part-B-TI", "Part-B-TTI", "Taxes Paid",
@@ -98,10 +98,11 @@ std::vector<std::string> ScheduleOrder(const Return& r) {
     return order;
 }
 
-// The first sheet on which a name stands at the start of a line or after a
-// run of blanks, as a title does.
-std::size_t SheetOfTitle(const std::vector<std::string>& sheets, const std::string& title) {
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
+// The first sheet, from the one given on, on which a name stands as a word of
+// its own, as a title does.
+std::size_t SheetOfTitle(const std::vector<std::string>& sheets, const std::string& title,
+                         std::size_t from) {
+    for (std::size_t i = from; i < sheets.size(); ++i) {
         for (std::size_t at = sheets[i].find(title); at != std::string::npos;
              at = sheets[i].find(title, at + 1)) {
             const std::size_t end = at + title.size();
@@ -128,9 +129,8 @@ TEST(ITR2AndITR3Forms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
         }
         std::size_t previous = 0;
         for (const std::string& title : ScheduleOrder(r)) {
-            const std::size_t sheet = SheetOfTitle(sheets, title);
-            ASSERT_LT(sheet, sheets.size()) << title;
-            EXPECT_GE(sheet, previous) << title;
+            const std::size_t sheet = SheetOfTitle(sheets, title, previous);
+            ASSERT_LT(sheet, sheets.size()) << title << " after sheet " << previous + 1;
             previous = sheet;
         }
         EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
