@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints returns to PNG page images at 100 dpi, for looking at the printed forms
-# beside the official ones. With no arguments it prints the bundled sample and
-# the test returns of every ITR-1 year, the ITR-4S form and the acknowledgements.
+# beside the official ones. With no arguments it prints the bundled sample, the
+# test returns of every ITR-1 year, the full ITR-2 and ITR-3 returns of every
+# year, the ITR-4S form and the acknowledgements.
 #   scripts/page-images.sh [RETURN.xml ...]     images go to build/page-images/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,8 @@ mkdir -p "$out"
 returns=("$@")
 if ((${#returns[@]} == 0)); then
   returns=(examples/sample-itr1-2011.xml tests/fixtures/itr1-2009.xml tests/fixtures/itr1-2010.xml
-           tests/fixtures/itr1-2011.xml tests/fixtures/itr4s-2011.xml)
+           tests/fixtures/itr1-2011.xml tests/fixtures/itr4s-2011.xml
+           tests/fixtures/itr2-20{08,09,10,11}-full.xml tests/fixtures/itr3-20{08,09,10,11}-full.xml)
 fi
 
 for file in "${returns[@]}"; do
