@@ -34,10 +34,10 @@ std::string StagingWithDetail(const std::vector<DetailRow>& rows) {
                                       "FinancialYear=2009-2010", "IsVerification=0"};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string number = std::to_string(i + 1);
-        lines.insert(lines.end(), {"[PNLDTL-" + number + "]", "SrNo=" + number,
-                                   "GroupName=" + rows[i].group,
-                                   "Description=" + rows[i].description,
-                                   "Amount1=" + rows[i].amount, "Amount2=Nil"});
+        lines.insert(
+            lines.end(),
+            {"[PNLDTL-" + number + "]", "SrNo=" + number, "GroupName=" + rows[i].group,
+             "Description=" + rows[i].description, "Amount1=" + rows[i].amount, "Amount2=Nil"});
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
