@@ -11,6 +11,7 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
+#include "reports/render/PagePainter.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/RunOrvane.h"
@@ -175,6 +176,25 @@ TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
         EXPECT_NE(rows.find("SHRI GOVIND DEV TEMPLE TRUST"), std::string::npos) << rows;
         EXPECT_NE(rows.find("AAATS1234K"), std::string::npos) << rows;
         EXPECT_NE(rows.find("|Total|"), std::string::npos) << rows;
+    }
+}
+
+// No text of the schedules (their captions, donees and amounts) falls on
+// another's glyphs, with the longest values too.
+TEST(DeductionSchedules, NoTextPrintsOverAnother) {
+    const QtTextMeasurer measurer;
+    for (const Return& r : FullReturns()) {
+        SCOPED_TRACE(r.fixture);
+        const test::TempDir dir;
+        const PreparedDocument document =
+            test::BuildStaged(test::Stage(dir, r.fixture), "ITR4", r.year);
+        for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer)) {
+            const bool ours = overlap.find("Undertaking") != std::string::npos ||
+                              overlap.find("Deduction") != std::string::npos ||
+                              overlap.find("donee") != std::string::npos ||
+                              overlap.find("123456789012345") != std::string::npos;
+            if (ours) ADD_FAILURE() << overlap;
+        }
     }
 }
 
