@@ -254,4 +254,26 @@ inline std::vector<std::string> TextsPrintedOverOthers(const PreparedDocument& d
     return found;
 }
 
+// The sheets, but the first and the last, that hold less than a sixth of a
+// sheet above their page footer (a lone heading, a row or two, a total): a
+// form should not leave a nearly empty sheet between two full ones. A whole
+// small table with its heading and total fills more.
+inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& document) {
+    constexpr double kMargin = 37.8;     // 10 mm
+    constexpr double kFooterZone = 110;  // the page footer and the bottom margin
+    std::vector<std::size_t> found;
+    for (std::size_t sheet = 1; sheet + 1 < document.pages.size(); ++sheet) {
+        const PreparedPage& page = document.pages[sheet];
+        double top = page.height, bottom = 0;
+        for (const PreparedObject& object : page.objects) {
+            if (object.y > page.height - kFooterZone) continue;
+            top = std::min(top, static_cast<double>(object.y));
+            bottom = std::max(bottom, static_cast<double>(object.y + object.h));
+        }
+        const double used = bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0;
+        if (used < 1.0 / 6) found.push_back(sheet + 1);
+    }
+    return found;
+}
+
 }  // namespace orvane::test

@@ -208,9 +208,9 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     }
 }
 
-// No text prints over another, on the usual returns and on those with the
-// longest values.
-TEST(ITR1Forms, NoTextPrintsOverAnother) {
+// No text prints over another and no sheet is left nearly empty between two
+// full ones, on the usual returns and on those with the longest values.
+TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
     const std::vector<std::pair<std::string, int>> returns = {
         {"itr1-2008.xml", 2008},      {"itr1-2009.xml", 2009},      {"itr1-2010.xml", 2010},
         {"itr1-2008-long.xml", 2008}, {"itr1-2009-long.xml", 2009}, {"itr1-2010-long.xml", 2010},
@@ -222,6 +222,8 @@ TEST(ITR1Forms, NoTextPrintsOverAnother) {
         const PreparedDocument document = BuildStaged(Stage(dir, fixture), year);
         for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
             ADD_FAILURE() << overlap;
+        for (const std::size_t sheet : test::NearlyEmptySheets(document))
+            ADD_FAILURE() << "sheet " << sheet << " is nearly empty";
     }
 }
 
