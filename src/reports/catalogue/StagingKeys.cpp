@@ -32,7 +32,7 @@ struct UnwrittenField {
     std::string_view dataset;
     std::string_view field;
 };
-constexpr std::array<UnwrittenField, 11> kUnwrittenFields = {{
+constexpr std::array<UnwrittenField, 19> kUnwrittenFields = {{
     {"dsPartA_Gen", "Last1"},
     {"dsPartA_Gen", "Last2"},
     {"dsPartA_Gen", "User"},
@@ -40,8 +40,16 @@ constexpr std::array<UnwrittenField, 11> kUnwrittenFields = {{
     {"dsPartA_Gen", "pi_oName"},
     {"dsSchedule_CYLA", "cyla_0d"},
     {"dsSchedule_CYLA", "cfl_*i"},
-    {"dsDetail", "*"},
-    {"dsSchedule_PNL1", "*"},
+    {"dsDetail", "LineID"},
+    {"dsDetail", "Description"},
+    {"dsDetail", "Amount1"},
+    {"dsDetail", "Amount2"},
+    {"dsDetail", "Amount3"},
+    {"dsDetail", "Amount4"},
+    {"dsSchedule_PNL1", "GroupName"},
+    {"dsSchedule_PNL1", "Description"},
+    {"dsSchedule_PNL1", "Amount1"},
+    {"dsSchedule_PNL1", "Amount2"},
     {"dsSchedule_S", "*"},
     {"dsMain", "*"},
 }};

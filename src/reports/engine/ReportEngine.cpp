@@ -195,9 +195,6 @@ class Layout {
     void RunBands(std::size_t page_index, double x) {
         const std::vector<Band>& bands = template_.pages[page_index].bands;
         std::size_t i = 0;
-        const auto kind_at = [&](std::size_t at) {
-            return at < bands.size() ? bands[at].kind : BandKind::kTitle;
-        };
         while (i < bands.size()) {
             const Band& band = bands[i];
             if (band.kind == BandKind::kTitle) {
@@ -210,12 +207,7 @@ class Layout {
                 ++i;
                 continue;
             }
-            DataRun run;
-            if (kind_at(i) == BandKind::kHeader) run.header = &bands[i++];
-            while (kind_at(i) == BandKind::kGroupHeader) run.group_headers.push_back(&bands[i++]);
-            run.data = &bands[i++];
-            while (kind_at(i) == BandKind::kGroupFooter) run.group_footers.push_back(&bands[i++]);
-            if (kind_at(i) == BandKind::kFooter) run.footer = &bands[i++];
+            const DataRun run = RunAt(bands, i);
             if (!dropped_.contains(run.data)) {
                 KeepWithNext(page_index, i - 1,
                              (run.header ? run.header->height : 0) + run.data->height);
@@ -255,15 +247,19 @@ class Layout {
         for (std::size_t p = page_index; p < template_.pages.size(); ++p) {
             const TemplatePage& page = template_.pages[p];
             if (p != page_index && (through_subreport_[p] || !page.continue_on_previous)) return 0;
-            for (std::size_t i = p == page_index ? from : 0; i < page.bands.size(); ++i) {
+            std::size_t i = p == page_index ? from : 0;
+            while (i < page.bands.size()) {
                 const Band& band = page.bands[i];
-                if (band.kind == BandKind::kPageFooter) continue;
-                if (band.kind == BandKind::kHeader && i + 1 < page.bands.size()) {
-                    return band.height + page.bands[i + 1].height;
+                if (band.kind == BandKind::kPageFooter) {
+                    ++i;
+                    continue;
                 }
-                if (band.kind == BandKind::kData && dropped_.contains(&band)) continue;
-                if (band.new_page) return 0;  // it starts a sheet of its own anyway
-                return band.height;
+                if (band.kind == BandKind::kTitle) return band.new_page ? 0 : band.height;
+                const DataRun run = RunAt(page.bands, i);
+                if (dropped_.contains(run.data)) continue;
+                // it starts a sheet of its own anyway
+                if ((run.header != nullptr ? run.header : run.data)->new_page) return 0;
+                return FirstRowHeight(run);
             }
         }
         return 0;
@@ -309,6 +305,39 @@ class Layout {
         for (const Band* group_footer : run.group_footers) PrintBand(*group_footer, x);
         repeat_headers_.resize(repeat_depth);
         if (run.footer != nullptr) PrintBand(*run.footer, x);
+    }
+
+    // The bands that print together from `i` on: a header, the group headers,
+    // the data band, the group footers and a footer; `i` moves past them.
+    static DataRun RunAt(const std::vector<Band>& bands, std::size_t& i) {
+        const auto kind_at = [&](std::size_t at) {
+            return at < bands.size() ? bands[at].kind : BandKind::kTitle;
+        };
+        DataRun run;
+        if (kind_at(i) == BandKind::kHeader) run.header = &bands[i++];
+        while (kind_at(i) == BandKind::kGroupHeader) run.group_headers.push_back(&bands[i++]);
+        if (i < bands.size()) run.data = &bands[i++];
+        while (kind_at(i) == BandKind::kGroupFooter) run.group_footers.push_back(&bands[i++]);
+        if (kind_at(i) == BandKind::kFooter) run.footer = &bands[i++];
+        return run;
+    }
+
+    // What a run prints before a sheet may break in it: the header with the
+    // first row, the continuation rows that stay with it and, when it is the
+    // only row, the footers; nothing when the run has no row.
+    double FirstRowHeight(const DataRun& run) const {
+        if (run.data == nullptr) return run.header != nullptr ? run.header->height : 0;
+        const Band& data = *run.data;
+        Dataset* dataset =
+            data.dataset >= 0 ? datasets_[static_cast<std::size_t>(data.dataset)] : nullptr;
+        int limit = data.row_limit;
+        if (dataset == nullptr) limit = std::max(limit, 1);
+        if (dataset != nullptr && dataset->IsSingleRow()) limit = 1;
+        if (dataset != nullptr) {
+            dataset->First();  // the run starts from its first row anyway
+            if (dataset->Eof()) return 0;
+        }
+        return KeepTogetherHeight(run, dataset, 0, limit);
     }
 
     // The height that must fit on the sheet before the current row prints:

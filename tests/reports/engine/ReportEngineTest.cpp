@@ -531,6 +531,29 @@ TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
         Prepare("<page name=\"Page1\">" + Filler(55) + title + kItRows + "</page>");
     EXPECT_EQ(Sheets(kept).front(),
               (std::vector<std::string>{"Filler", "Schedule IT", "Heading", "SBI"}));
+
+    // What the first row takes with it moves the title too: the address row
+    // that follows it, or the total when it is the only row.
+    struct Case {
+        std::string_view what;
+        std::vector<Row> rows;
+    };
+    const std::vector<Case> cases = {
+        {"an address row",
+         {{{"SrNo", "1"}, {"Bank", "SBI"}},
+          {{"SrNo", "."}, {"Bank", "Address of SBI"}},
+          {{"SrNo", "3"}, {"Bank", "PNB"}}}},
+        {"the total", {{{"SrNo", "1"}, {"Bank", "SBI"}}}},
+    };
+    for (const Case& c : cases) {
+        it_ = FakeDataset::Numbered(c.rows);
+        const PreparedDocument doc =
+            Prepare("<page name=\"Page1\">" + Filler(55) + title + kItRows + "</page>");
+        const auto sheets = Sheets(doc);
+        ASSERT_EQ(sheets.size(), 2u) << c.what;
+        EXPECT_EQ(sheets.front(), std::vector<std::string>{"Filler"}) << c.what;
+        EXPECT_EQ(sheets.back().front(), "Schedule IT") << c.what;
+    }
 }
 
 TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
