@@ -1,5 +1,5 @@
-// The income schedules of the printed ITR-2 and ITR-3 (house property, capital
-// gains, other sources), from return files to their sheets.
+// The income schedules of the printed ITR-2, ITR-3 and ITR-4 (house property,
+// capital gains, other sources), from return files to their sheets.
 
 #include <gtest/gtest.h>
 
@@ -32,24 +32,47 @@ const std::vector<Return> kReturns = {
     {"itr2-2010.xml", "ITR2", 2010}, {"itr2-2011.xml", "ITR2", 2011},
     {"itr3-2008.xml", "ITR3", 2008}, {"itr3-2009.xml", "ITR3", 2009},
     {"itr3-2010.xml", "ITR3", 2010}, {"itr3-2011.xml", "ITR3", 2011},
+    {"itr4-2009.xml", "ITR4", 2009}, {"itr4-2011.xml", "ITR4", 2011},
 };
 
-// A third property has no block on the form of ITR-2 and ITR-3; its a, b and
-// c keys are taken over by the totals, which print.
-const std::set<std::string> kThirdProperty = {"hp_31", "hp_32", "hp_33", "hp_34", "hp_35",
-                                              "hp_36", "hp_37", "hp_3d", "hp_3e", "hp_3f",
-                                              "hp_3g", "hp_3h", "hp_3i"};
-
-// The full returns of every year, which fill every schedule the mapping reads,
-// and their variants with 75-character names and 15-digit amounts.
+// The full returns of every year, which fill every schedule the mapping reads
+// (three houses each), and their variants with 75-character names and 15-digit
+// amounts.
 std::vector<Return> FullReturns() {
     std::vector<Return> full;
-    for (const Return& r : kReturns) {
-        const std::string stem = r.fixture.substr(0, r.fixture.size() - 4);
-        full.push_back({stem + "-full.xml", r.form, r.year});
-        full.push_back({stem + "-full-long.xml", r.form, r.year});
+    for (const std::string form : {"ITR2", "ITR3", "ITR4"}) {
+        for (const int year : {2008, 2009, 2010, 2011}) {
+            const std::string stem = test::Lowered(form) + "-" + std::to_string(year) + "-full";
+            full.push_back({stem + ".xml", form, year});
+            full.push_back({stem + "-long.xml", form, year});
+        }
     }
     return full;
+}
+
+// The first of several full returns of a form and year.
+Return Full(const std::string& form, int year) {
+    for (const Return& r : FullReturns()) {
+        if (r.form == form && r.year == year) return r;
+    }
+    return {};
+}
+
+// The form of ITR-2 and ITR-3 has blocks for two properties, that of ITR-4 for
+// three. The property after the last block has no place; its a, b and c keys
+// are taken over by the totals, which print.
+bool PropertyWithoutBlock(const std::string& form, const std::string& key) {
+    const char blocks = form == "ITR4" ? '3' : '2';
+    return key.size() == 5 && key.starts_with("hp_") && key[3] == blocks + 1 &&
+           std::string_view("abc").find(key[4]) == std::string_view::npos;
+}
+
+// The datasets that print the schedules: ITR-4 reads its capital gains and
+// other sources keys from the section of the scientific research schedule.
+bool IncomeScheduleKey(const DatasetField& key) {
+    if (key.first == "dsSchedule_HP" || key.first == "dsSchedule_CG") return true;
+    return key.first == "dsSchedule_ESR" &&
+           (key.second.starts_with("cg_") || key.second.starts_with("os_"));
 }
 
 TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlace) {
@@ -67,13 +90,16 @@ TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlac
         std::set<std::string> checked;
         for (const DatasetField& key :
              test::StagedKeys(test::ReadFile(test::Stage(dir, r.fixture)), form_class)) {
-            if (key.first != "dsSchedule_HP" && key.first != "dsSchedule_CG") continue;
-            if (kThirdProperty.contains(key.second)) continue;
+            if (!IncomeScheduleKey(key) || PropertyWithoutBlock(r.form, key.second)) continue;
             checked.insert(key.second);
             EXPECT_TRUE(read.contains(key)) << key.first << " " << key.second;
         }
         // the blank blocks of absent properties are staged as well
-        EXPECT_TRUE(checked.contains("hp_2i"));
+        EXPECT_TRUE(checked.contains(r.form == "ITR4" ? "hp_3i" : "hp_2i"));
+        if (r.fixture.find("-full") != std::string::npos) {
+            EXPECT_TRUE(checked.contains("cg_c"));
+            EXPECT_TRUE(checked.contains("os_5"));
+        }
     }
 }
 
@@ -136,6 +162,34 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
           "Schedule-OS|Income from other sources|"},
          {"SHOP 7, MT CLOTH MARKET", "JAIN CLOTH HOUSE", "530000", "75600"},
          {"Capital Gains (continued)"}},
+        // ITR-4: the third house, the slump sales, the gain deemed on
+        // depreciable assets and the accrual table of each year
+        {Full("ITR4", 2008),
+         {"Schedule-HP - Details of Income from House Property", "Address of property 3",
+          "Schedule-CG - Capital Gains|", "From slump sale", "Deemed short-term capital gain",
+          "Schedule-CG - Capital Gains (continued)", "Total long-term capital gain",
+          "Schedule-OS (Income from Other Sources)"},
+         {"FEROZEPUR ROAD, MODEL TOWN", "SHOP 4 GROUND FLOOR GANPATI PLAZA STATION ROAD", "79200",
+          "-43450", "56400", "16600", "352000", "455400", "99000", "166100"},
+         {"Short-term under section 111A, taxed at 15%"}},
+        {Full("ITR4", 2009),
+         {"Schedule-HP - Details of Income from House Property", "Schedule-CG - Capital Gains|",
+          "Schedule-CG - Capital Gains (continued)", "Schedule-OS (Income from Other Sources)"},
+         {"8TH MAIN ROAD, MALLESWARAM", "93600", "-51350", "71100", "73400", "538200", "196300"},
+         {}},
+        {Full("ITR4", 2010),
+         {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
+          "Schedule-CG|Capital Gains (continued)|", "Schedule-OS|Income from other sources|"},
+         {"RAJPUR ROAD, DILARAM CHOWK", "115200", "-63200", "26100", "37700", "662400", "5440",
+          "241600"},
+         {"Schedule-OS (Income from Other Sources)"}},
+        {Full("ITR4", 2011),
+         {"Schedule-HP|Details of Income from House Property|", "Address of property 3",
+          "Schedule-CG|Capital Gains|", "Short-term under section 111A, taxed at 15%",
+          "Schedule-OS|Income from other sources|"},
+         {"CHITTOOR ROAD, ERNAKULAM SOUTH", "144000", "-79000", "70000", "72900", "858000", "8000",
+          "302000"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.fixture);
@@ -155,8 +209,9 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
     }
 }
 
-TEST(IncomeSchedules, ItrTwoOfTwentyTenPrintsLongTermGainsOnTheSheetAfterTheShortTerm) {
-    for (const Return& r : {kReturns[2], kReturns[3]}) {
+TEST(IncomeSchedules, LongTermGainsPrintUnderTheContinuedTitleOnTheSheetAfterTheShortTerm) {
+    for (const Return& r : {kReturns[2], kReturns[3], Full("ITR4", 2008), Full("ITR4", 2009),
+                            Full("ITR4", 2010), Full("ITR4", 2011)}) {
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
         const std::vector<std::string> sheets = Sheets(dir, r);
@@ -191,17 +246,42 @@ TEST(IncomeSchedules, TheLetOutFlagTicksItsPropertysBox) {
         {kReturns[1], {true, false}},
         {kReturns[2], {true, true}},
         {kReturns[4], {false, false}},
+        {kReturns[8], {false, false, false}},  // ITR-4: three blank blocks
+        {Full("ITR4", 2010), {true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.fixture);
         const test::TempDir dir;
         std::vector<std::string> sheets = Sheets(dir, c.r);
         std::erase_if(sheets, [](const std::string& sheet) {
-            return sheet.find("Address of property 1") == std::string::npos &&
-                   sheet.find("Address of property 2") == std::string::npos;
+            return sheet.find("Address of property ") == std::string::npos;
         });
         EXPECT_EQ(LetOutTicks(sheets), c.ticks);
     }
+}
+
+// The three houses of ITR-4 and the income under the head share one sheet,
+// whose values are those of the third house and of the totals.
+TEST(IncomeSchedules, ItrFourPrintsItsThreeHousesAndTheirTotalOnOneSheet) {
+    for (const Return& r : FullReturns()) {
+        if (r.form != "ITR4") continue;
+        SCOPED_TRACE(r.fixture);
+        const test::TempDir dir;
+        const std::vector<std::string> sheets = Sheets(dir, r);
+        const std::size_t sheet = SheetOf(sheets, "Address of property 1");
+        EXPECT_EQ(SheetOf(sheets, "Address of property 3"), sheet);
+        EXPECT_EQ(SheetOf(sheets, "|Income from house property (3e "), sheet);
+        EXPECT_EQ(SheetOf(sheets, "Total (1i + 2i + 3i + 4a + 4b)"), sheet);
+        EXPECT_EQ(SheetOf(sheets, "attach separate sheet"), sheet);
+    }
+    // the third house's own values, not the totals, stand in its block
+    const test::TempDir dir;
+    const std::string sheet = test::Joined(Sheets(dir, Full("ITR4", 2009)));
+    EXPECT_NE(sheet.find("|3a|93600|"), std::string::npos);
+    EXPECT_NE(sheet.find("|3c|2900|"), std::string::npos);
+    EXPECT_NE(sheet.find("|3h|201500|"), std::string::npos);
+    EXPECT_NE(sheet.find("|4a|3900|"), std::string::npos);
+    EXPECT_NE(sheet.find("|4c|-51350|"), std::string::npos);
 }
 
 // 75-character names and addresses, the longest state and 15-digit amounts
