@@ -153,12 +153,12 @@ TEST(ITR4FrontPages, TheAuditFlagsAndTheRefundTickTheirBoxes) {
 }
 
 // Every key of the general part and of Part B that the mapping writes for a
-// full return is read by the template of its year. Left to other schedules:
-// the nature of business, the totals of the tables of rows and the financial
-// year. The courtesy line prints once, in the page footers (SoftwareBy), not
-// again as User; the forms of 2008-09 and 2009-10 print the verification in
-// place only, and from 2011-12 the form no longer asks for original or revised
-// nor for the section code.
+// full return is read by the template of its year. Left to other parts of the
+// form: the nature of business, the totals of the tables of rows, the financial
+// year and the courtesy line of the page footers (SoftwareBy), which is not
+// printed again as User. The forms of 2008-09 and 2009-10 print the
+// verification in place only, and from 2011-12 the form no longer asks for
+// original or revised nor for the section code.
 TEST(ITR4FrontPages, EveryKeyOfTheFrontSheetsHasItsPlace) {
     struct Case {
         std::string fixture;
@@ -184,7 +184,7 @@ TEST(ITR4FrontPages, EveryKeyOfTheFrontSheetsHasItsPlace) {
              test::StagedKeys(test::ReadFile(Stage(dir, c.fixture)), form_class)) {
             if (dataset != "dsPartA_Gen" && dataset != "dsPartB") continue;
             if (key.starts_with("nob_") || key.find("_tot_") != std::string::npos ||
-                key == "financialyear")
+                key == "financialyear" || key == "softwareby")
                 continue;
             const bool printed = read.contains({dataset, key});
             EXPECT_EQ(printed, !c.unprinted.contains(key)) << dataset << " " << key;
