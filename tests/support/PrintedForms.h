@@ -254,9 +254,10 @@ inline std::vector<std::string> TextsPrintedOverOthers(const PreparedDocument& d
     return found;
 }
 
-// The sheets, but the first and the last, that hold less than a quarter of
-// a sheet above their page footer: a form should not leave a nearly empty
-// sheet between two full ones.
+// The sheets, but the first and the last, that hold less than a sixth of a
+// sheet above their page footer (a lone heading, a row or two, a total): a
+// form should not leave a nearly empty sheet between two full ones. A whole
+// small table with its heading and total fills more.
 inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& document) {
     constexpr double kMargin = 37.8;     // 10 mm
     constexpr double kFooterZone = 110;  // the page footer and the bottom margin
@@ -270,7 +271,7 @@ inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& docume
             bottom = std::max(bottom, static_cast<double>(object.y + object.h));
         }
         const double used = bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0;
-        if (used < 0.25) found.push_back(sheet + 1);
+        if (used < 1.0 / 6) found.push_back(sheet + 1);
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ std::size_t CountText(const PreparedDocument& document, const std::string& text)
         }
     }
     return count;
+}
+
+// How many sheets hold a text that starts with `prefix`.
+std::size_t SheetsHolding(const PreparedDocument& document, const std::string& prefix) {
+    std::size_t sheets = 0;
+    for (const PreparedPage& page : document.pages) {
+        sheets += std::any_of(page.objects.begin(), page.objects.end(), [&](const auto& object) {
+            return object.kind == PreparedKind::kText && page.Text(object).starts_with(prefix);
+        });
+    }
+    return sheets;
 }
 
 // The detail rows of Schedule S are styled by their line codes: the style of
@@ -90,7 +102,11 @@ TEST(ITR2Forms, TheScheduleSDetailRowsAreStyledByTheirLineCodes) {
         const auto staging = dir / (form.store + ".WIN");
         test::WriteFile(staging, staged);
         const PreparedDocument document = test::BuildStaged(staging, form.store, form.year);
-        for (const std::string& title : form.title) EXPECT_EQ(CountText(document, title), 1u);
+        // the title heads every sheet the rows print on (the rows may start at the
+        // foot of a sheet, after the schedules that go before them)
+        const std::size_t sheets = SheetsHolding(document, "Line ");
+        EXPECT_GE(sheets, 1u);
+        for (const std::string& title : form.title) EXPECT_EQ(CountText(document, title), sheets);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
             SCOPED_TRACE(row.code);
