@@ -1,6 +1,6 @@
 // The loss set-off, carried forward loss, deduction, exempt income and AIR
-// schedules that the printed ITR-2 and ITR-3 share, from full returns of every
-// year to the page.
+// schedules that the printed ITR-2, ITR-3 and ITR-4 share, from full returns of
+// every year to the page.
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,28 @@ namespace orvane {
 namespace {
 
 // The datasets of the sections these schedules print: SCHEDULE-CYLA (CYLA,
-// BFLA, CFL) and SCHEDULE-VIA (VI-A, EI, AIR).
-const std::set<std::string> kScheduleDatasets = {"dsSchedule_CYLA", "dsSchedule_VIA"};
+// BFLA, CFL) and SCHEDULE-VIA (VI-A, EI, AIR), on ITR-4 SCHEDULE-10A, which
+// also holds the keys of the section 10A family and of the profit-linked
+// deductions.
+const std::set<std::string> kScheduleDatasets = {"dsSchedule_CYLA", "dsSchedule_VIA",
+                                                 "dsSchedule_10A"};
+const std::vector<std::string> kSchedulePrefixes = {"cyla_", "bfla_", "cfl_",
+                                                    "via_",  "ei_",   "air_"};
+
+bool IsScheduleKey(const test::DatasetField& key) {
+    if (!kScheduleDatasets.contains(key.first)) return false;
+    for (const std::string& prefix : kSchedulePrefixes) {
+        if (key.second.starts_with(prefix)) return true;
+    }
+    return false;
+}
 
 struct Return {
     std::string fixture;
     std::string form;  // the staging store
     int year;
-    int keys;  // how many keys the return writes to the two sections
+    int keys;                              // how many keys of these schedules the return writes
+    std::set<std::string> unprinted = {};  // written empty or repeating another key
 };
 
 const std::vector<Return> kFullReturns = {
@@ -42,6 +56,14 @@ const std::vector<Return> kFullReturns = {
     {"itr3-2009-full.xml", "ITR3", 2009, 154 + 30},
     {"itr3-2010-full.xml", "ITR3", 2010, 154 + 30},
     {"itr3-2011-full.xml", "ITR3", 2011, 154 + 23},
+    // ITR-4: 43 CYLA + 38 BFLA + 101 CFL keys; 19 VI-A (the business deductions
+    // among them) + 7 EI + 8 AIR, from 2011-12 20 VI-A and no AIR. Row viii of
+    // BFLA prints the income remaining only: bfla_8a is empty, bfla_8b and
+    // bfla_8c repeat the totals of row vii.
+    {"itr4-2008-full.xml", "ITR4", 2008, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2009-full.xml", "ITR4", 2009, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2010-full.xml", "ITR4", 2010, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2011-full.xml", "ITR4", 2011, 182 + 27, {"bfla_8a", "bfla_8b", "bfla_8c"}},
 };
 
 TEST(LossAndDeductionSchedules, EveryKeyOfTheirSectionsHasItsPlaceOnTheForm) {
@@ -57,9 +79,10 @@ TEST(LossAndDeductionSchedules, EveryKeyOfTheirSectionsHasItsPlaceOnTheForm) {
         int checked = 0;
         const std::string staged = test::ReadFile(test::Stage(dir, r.fixture));
         for (const test::DatasetField& key : test::StagedKeys(staged, form_class)) {
-            if (!kScheduleDatasets.contains(key.first)) continue;
+            if (!IsScheduleKey(key)) continue;
             ++checked;
-            EXPECT_TRUE(read.contains(key)) << key.first << " " << key.second;
+            EXPECT_NE(read.contains(key), r.unprinted.contains(key.second))
+                << key.first << " " << key.second;
         }
         EXPECT_EQ(checked, r.keys);
     }
@@ -87,7 +110,7 @@ TEST(LossAndDeductionSchedules, EachFormAndYearPrintsItsOwnItems) {
          {"Schedule-AIR - Other Information (information relating to annual information return)",
           "80QQB", "Total deductions under Chapter VI-A (Total of a to n)", "5=1-2-3-4",
           "2001-2002", "2009-2010 (Current year losses)"},
-         {"80CCF"}},
+         {"80CCF", "section 35(4) set off", "Current Years Losses"}},
         {"itr2-2010-full.xml",
          {"Schedule-CYLA", "Details of Income After Setoff Current Year Losses", "Schedule-VI-A",
           "Total deductions under Chapter VI-A (Total of a to m)", "Schedule-AIR",
@@ -99,6 +122,21 @@ TEST(LossAndDeductionSchedules, EachFormAndYearPrintsItsOwnItems) {
          {"Schedule-AIR", "Total of a to m)"}},
         {"itr3-2011-full.xml",
          {"80CCF", "80QQB", "Total deductions under Chapter VI-A (Total of a to o)",
+          "2011-2012 (Current year losses)"},
+         {"Schedule-AIR"}},
+        {"itr4-2008-full.xml",
+         {"Schedule-CYLA (Details of Income After Setoff Current Years Losses)",
+          "section 35(4) set off", "80JJA", "Total deductions under Chapter VI-A (Total of a to r)",
+          "Schedule-AIR - Other Information (information relating to annual information return)",
+          "2008-2009 (Current year losses)"},
+         {"80GGA", "80CCF", "schedule-cyla of ITR-4", "schedule-via of ITR-4"}},
+        {"itr4-2010-full.xml",
+         {"Details of Income After Setoff Current Years Losses", "Schedule-BFLA",
+          "Total deductions under Chapter VI-A (Total of a to r)", "Schedule-AIR",
+          "2010-2011 (Current year losses)"},
+         {"Schedule-CYLA (", "80CCF"}},
+        {"itr4-2011-full.xml",
+         {"80CCF", "80IAB", "Total deductions under Chapter VI-A (Total of a to s)", "Schedule-EI",
           "2011-2012 (Current year losses)"},
          {"Schedule-AIR"}},
     };
