@@ -71,7 +71,7 @@ TEST(DeductionSchedules, EveryKeyOfTheSchedulesHasItsPlace) {
             EXPECT_EQ(read.contains(key), !not_on_form) << key.second;
             checked.insert(key.second);
         }
-        for (const std::string key : {"10a_6", "10ba_1f", "80g_c3c", "80ic_4h", "sttr_4"})
+        for (const std::string key : {"10a_6", "10ba_1f", "80g_c5c", "80ic_4h", "sttr_4"})
             EXPECT_TRUE(checked.contains(key)) << key;
     }
 }
@@ -149,33 +149,63 @@ TEST(DeductionSchedules, EachYearPrintsTheSchedulesOfItsFormInOrder) {
 
 // The donees whose donee must be approved, with their PAN, are group C of the
 // forms of 2008-09 and 2009-10 and group D (50% subject to qualifying limit)
-// of the later forms, whose group C no return fills.
+// of the later forms, whose group C no return fills. The group prints five
+// donees, each on its numbered row with its PAN and amount, and its total.
 TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
     struct Case {
         Return r;
         std::string group;
         std::string next;
+        std::vector<std::string> rows;  // in order
     };
+    const std::string c =
+        "Donations entitled for 50% deduction where donee is required to be approved";
+    const std::string d = "Donations entitled for 50% deduction subject to qualifying limit";
     const std::vector<Case> cases = {
+        {{"itr4-2008-full.xml", 2008},
+         c,
+         "Total donations (A + B + C)",
+         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|19800|",
+          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|6400|",
+          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|11000|", "vi|Total|58900|"}},
         {{"itr4-2009-full.xml", 2009},
-         "Donations entitled for 50% deduction where donee is required to be approved",
-         "Total donations (A + B + C)"},
+         c,
+         "Total donations (A + B + C)",
+         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|5200|",
+          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|3500|",
+          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|4100|", "vi|Total|27600|"}},
         {{"itr4-2010-full.xml", 2010},
-         "Donations entitled for 50% deduction subject to qualifying limit",
-         "Total donations (A + B + C + D)"},
+         d,
+         "Total donations (A + B + C + D)",
+         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|13400|",
+          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|9300|",
+          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|2500|", "vi|Total|40100|"}},
+        {{"itr4-2011-full-long.xml", 2011},
+         d,
+         "Total donations (A + B + C + D)",
+         {"iv|SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
+          "BLAIR|AAAAS5521N|123456789012345|",
+          "v|SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
+          "BLAIR|AAATV6632P|123456789012345|",
+          "vi|Total|123456789012345|"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.r.fixture);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.r.fixture);
         const test::TempDir dir;
-        const std::string all = test::Joined(Sheets(dir, c.r));
-        const std::size_t group = all.find(c.group);
-        const std::size_t next = all.find(c.next);
+        const std::string all = test::Joined(Sheets(dir, k.r));
+        const std::size_t group = all.find(k.group);
+        const std::size_t next = all.find(k.next);
         ASSERT_NE(group, std::string::npos);
         ASSERT_NE(next, std::string::npos);
         const std::string rows = all.substr(group, next - group);
-        EXPECT_NE(rows.find("SHRI GOVIND DEV TEMPLE TRUST"), std::string::npos) << rows;
-        EXPECT_NE(rows.find("AAATS1234K"), std::string::npos) << rows;
-        EXPECT_NE(rows.find("|Total|"), std::string::npos) << rows;
+        std::size_t last = 0;
+        for (const std::string& row : k.rows) {
+            const std::size_t at = rows.find(row);
+            EXPECT_NE(at, std::string::npos) << row << "\n" << rows;
+            if (at == std::string::npos) continue;
+            EXPECT_GE(at, last) << row;
+            last = at;
+        }
     }
 }
 
@@ -213,9 +243,15 @@ TEST(DeductionSchedules, LongValuesFitTheirBoxes) {
                                       "cut to fit 80I", "cut to fit sttr"})
             EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;
         const std::string all = test::Joined(test::PdfSheets(dir / "form.pdf"));
-        // the totals of 10AA and of 10B and 10BA, whole
-        EXPECT_EQ(test::Count(all, "370370367037035"), r.year < 2010 ? 5u : 1u);
-        EXPECT_EQ(test::Count(all, "617283945061725"), r.year < 2010 ? 3u : 2u);
+        // the totals of 10AA and of 10B and 10BA, whole, counted from the first
+        // schedule of deductions on: the quantities of Part A-QD, three 15-digit
+        // rows each, add up to the same figure as the total of 10AA
+        const std::size_t first = all.find(r.year < 2010 ? "Deduction Under Section 10A"
+                                                         : "Deduction under section 10AA");
+        ASSERT_NE(first, std::string::npos);
+        const std::string schedules = all.substr(first);
+        EXPECT_EQ(test::Count(schedules, "370370367037035"), r.year < 2010 ? 5u : 1u);
+        EXPECT_EQ(test::Count(schedules, "617283945061725"), r.year < 2010 ? 3u : 2u);
         EXPECT_NE(
             all.find("ANDAMAN AND NICOBAR ISLANDS LIEUTENANT GOVERNORS RELIEF FUND FOR CYCLONE VI"),
             std::string::npos);
