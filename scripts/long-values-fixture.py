@@ -34,11 +34,17 @@ long_text = {
  'FirmName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE PARTNERSHIP FIRM OF PORT BLAIR AND',
  'RepName': 'PARTHASARATHY VENKATARAMANA IYENGAR SUBRAMANIAN RAMAKRISHNAN KANNAN SRINIVA',
  'RepAddress': 'FLAT NO 1204 TOWER B SEAVIEW HEIGHTS HADDO ROAD PORT BLAIR SOUTH ANDAMAN 74',
+ 'AuditorName': 'PARTHASARATHY VENKATARAMANA IYENGAR SUBRAMANIAN RAMAKRISHNAN KANNAN SRINIVA',
+ 'AudFrmName': 'VENKATARAMANA IYENGAR SUBRAMANIAN AND ASSOCIATES CHARTERED ACCOUNTANTS PORT',
+ 'DoneeName': 'ANDAMAN AND NICOBAR ISLANDS LIEUTENANT GOVERNORS RELIEF FUND FOR CYCLONE VI',
+ 'DoneeWithPanName': 'SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT BLAIR',
+ 'ItemName': 'FROZEN TIGER PRAWNS AND LOBSTERS PACKED IN FIVE KILOGRAM CARTONS FOR EXPORT',
 }
 not_amounts = {'AssessmentYear','BSRCode','BankAccountNumber','DOB','Date','DateDep','DatePayCred',
  'MICRCode','PhoneNo','MobileNo','PinCode','ReceiptNo','ReturnFileSec','STDcode','SrlNoOfChaln',
  'StateCode','UTN','XMLCreationDate','Code','Code003','OrigRetFiledDate','ResidenceNo','FormVer',
- 'SchemaVer','TAN','PAN','AssesseePAN','SecCode','SplRatePercent','ProfitSharePercent'}
+ 'SchemaVer','TAN','PAN','AssesseePAN','SecCode','SplRatePercent','ProfitSharePercent',
+ 'AuditorMemNo','AuditDate','DatePayDeb','DateOfFiling','PercentYld'}
 table_amounts = {'Amt','AmtPaid','ClaimOutOfTotTDSOnAmtPaid','TotTDSOnAmtPaid','TotalTDSSal',
  'IncChrgSal','DeductUnderChapVIA','TaxPayIncluSurchEdnCes','TaxPayRefund','AmtTCSClaimedThisYear',
  'TCS','TotalTCS','AmtDebited','TotTCS'}
@@ -60,8 +66,9 @@ element = r'<ITRForm:([A-Za-z0-9]+)>([^<]*)</ITRForm:\1>'
 pieces = re.split(r'(<ITRForm:(?:%s)>.*?</ITRForm:(?:%s)>)' % ('|'.join(totalled_rows), '|'.join(totalled_rows)),
                   s, flags=re.S)
 s = ''.join(re.sub(element, lambda m: text(m, i % 2 == 1), piece) for i, piece in enumerate(pieces))
-# repeat each table row so the tables run over sheets
+# repeat each table row so the tables run over sheets; a row holds elements,
+# which tells the collectors' rows from the amount of tax collected
 for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS','SpecifiedPerson'] + totalled_rows:
-    s = re.sub(r'(\n\s*<ITRForm:%s>.*?</ITRForm:%s>)' % (row, row),
+    s = re.sub(r'(\n\s*<ITRForm:%s>\s*<.*?</ITRForm:%s>)' % (row, row),
                lambda m: m.group(1) * 5, s, count=1, flags=re.S)
 open(dst, 'w').write(s)

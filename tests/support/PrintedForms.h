@@ -129,8 +129,18 @@ inline std::vector<DatasetField> StagedKeys(const std::string& staged,
     return keys;
 }
 
+// Whether a lower-cased key is one of those named; a name ending in "*"
+// stands for every key that begins with the rest.
+inline bool NamedAmong(const std::string& key, const std::set<std::string>& names) {
+    if (names.contains(key)) return true;
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name.ends_with('*') && key.starts_with(name.substr(0, name.size() - 1));
+    });
+}
+
 // Stages a test return and checks that its template reads every key written,
-// except those named (lower-cased). Returns the number of keys checked.
+// except those named (lower-cased, see NamedAmong). Returns the number of keys
+// checked.
 inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::string& form, int year,
                                      const std::set<std::string>& unprinted) {
     const ReportChoice choice = *SelectReport(form, year);
@@ -143,7 +153,7 @@ inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::stri
     const TempDir dir;
     int checked = 0;
     for (const DatasetField& key : StagedKeys(ReadFile(Stage(dir, fixture)), form_class)) {
-        if (unprinted.contains(key.second)) continue;
+        if (NamedAmong(key.second, unprinted)) continue;
         ++checked;
         EXPECT_TRUE(read.contains(key)) << key.first << " " << key.second;
     }
@@ -254,10 +264,10 @@ inline std::vector<std::string> TextsPrintedOverOthers(const PreparedDocument& d
     return found;
 }
 
-// The sheets, but the first and the last, that hold less than a sixth of a
+// The sheets, but the first and the last, that hold less than an eighth of a
 // sheet above their page footer (a lone heading, a row or two, a total): a
 // form should not leave a nearly empty sheet between two full ones. A whole
-// small table with its heading and total fills more.
+// small schedule, its title, headings, rows and total, fills more.
 inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& document) {
     constexpr double kMargin = 37.8;     // 10 mm
     constexpr double kFooterZone = 110;  // the page footer and the bottom margin
@@ -271,7 +281,7 @@ inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& docume
             bottom = std::max(bottom, static_cast<double>(object.y + object.h));
         }
         const double used = bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0;
-        if (used < 1.0 / 6) found.push_back(sheet + 1);
+        if (used < 1.0 / 8) found.push_back(sheet + 1);
     }
     return found;
 }

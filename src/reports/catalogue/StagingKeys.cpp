@@ -32,7 +32,7 @@ struct UnwrittenField {
     std::string_view dataset;
     std::string_view field;
 };
-constexpr std::array<UnwrittenField, 16> kUnwrittenFields = {{
+constexpr std::array<UnwrittenField, 19> kUnwrittenFields = {{
     {"dsPartA_Gen", "Last1"},
     {"dsPartA_Gen", "Last2"},
     {"dsPartA_Gen", "User"},
@@ -46,7 +46,10 @@ constexpr std::array<UnwrittenField, 16> kUnwrittenFields = {{
     {"dsDetail", "Amount2"},
     {"dsDetail", "Amount3"},
     {"dsDetail", "Amount4"},
-    {"dsSchedule_PNL1", "*"},
+    {"dsSchedule_PNL1", "GroupName"},
+    {"dsSchedule_PNL1", "Description"},
+    {"dsSchedule_PNL1", "Amount1"},
+    {"dsSchedule_PNL1", "Amount2"},
     {"dsSchedule_S", "*"},
     {"dsMain", "*"},
 }};

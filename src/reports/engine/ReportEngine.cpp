@@ -208,7 +208,8 @@ class Layout {
                 continue;
             }
             const DataRun run = RunAt(bands, i);
-            if (!dropped_.contains(run.data)) {
+            // A run without rows prints nothing, so it moves nothing either.
+            if (!dropped_.contains(run.data) && HasRow(run)) {
                 KeepWithNext(page_index, i - 1,
                              (run.header ? run.header->height : 0) + run.data->height);
             }
@@ -320,6 +321,17 @@ class Layout {
         while (kind_at(i) == BandKind::kGroupFooter) run.group_footers.push_back(&bands[i++]);
         if (kind_at(i) == BandKind::kFooter) run.footer = &bands[i++];
         return run;
+    }
+
+    // Whether a run prints its data band at all: a band bound to a numbered
+    // dataset without rows prints nothing (nor its header and footer).
+    bool HasRow(const DataRun& run) const {
+        const Band& data = *run.data;
+        if (data.dataset < 0) return true;
+        Dataset* dataset = datasets_[static_cast<std::size_t>(data.dataset)];
+        if (dataset->IsSingleRow()) return true;
+        dataset->First();  // the run starts from its first row anyway
+        return !dataset->Eof();
     }
 
     // What a run prints before a sheet may break in it: the header with the

@@ -556,6 +556,28 @@ TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
     }
 }
 
+// A heading bound to its schedule's rows prints only when the schedule has
+// rows; without rows it takes no room, and does not push what follows onto a
+// new sheet either.
+TEST_F(ReportEngineTest, AHeadingBoundToAnEmptyScheduleTakesNoRoom) {
+    const std::string heading =
+        "<band kind=\"data\" dataset=\"dsSchedule_IT\" rows=\"1\" height=\"20\" "
+        "keep-with-next=\"true\">" +
+        Text("Schedule IT") + "</band>";
+    const std::string after =
+        "<band kind=\"data\" rows=\"1\" height=\"5\">" + Text("After") + "</band>";
+    it_ = FakeDataset::Numbered({});
+    const PreparedDocument empty =
+        Prepare("<page name=\"Page1\">" + Filler(10) + heading + kItRows + after + "</page>");
+    EXPECT_EQ(Sheets(empty), (std::vector<std::vector<std::string>>{{"Filler", "After"}}));
+
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", "SBI"}}});
+    const PreparedDocument one =
+        Prepare("<page name=\"Page1\">" + Filler(10) + heading + kItRows + after + "</page>");
+    EXPECT_EQ(Sheets(one), (std::vector<std::vector<std::string>>{
+                               {"Filler"}, {"Schedule IT", "Heading", "SBI", "Total", "After"}}));
+}
+
 TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
     struct Case {
         std::string name;

@@ -1,0 +1,121 @@
+// The depreciation schedules of the printed ITR-4 (plant and machinery, other
+// assets, the summaries of depreciation and deemed capital gains) and its
+// deductions for scientific research, from return files to their sheets.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reports/catalogue/ReportCatalogue.h"
+#include "reports/engine/TemplateLoader.h"
+#include "reports/engine/TextExport.h"
+#include "staging/ReportDispatch.h"
+#include "support/PrintedForms.h"
+#include "support/StagingFiles.h"
+#include "support/TempDir.h"
+
+namespace orvane {
+namespace {
+
+using test::DatasetField;
+
+struct Return {
+    std::string fixture;
+    int year;
+    std::string plant_title;    // the first schedule of the first sheet
+    std::string summary_title;  // the first schedule of the second
+};
+
+const std::vector<Return> kReturns = {
+    {"itr4-2008-full", 2008, "Schedule-DPM - Depreciation on Plant and Machinery",
+     "Schedule-DEP - Summary of Depreciation on Assets"},
+    {"itr4-2009-full", 2009, "Schedule-DPM - Depreciation on Plant and Machinery",
+     "Schedule-DEP - Summary of Depreciation on Assets"},
+    {"itr4-2010-full", 2010, "Schedule-DPM|Depreciation on Plant and Machinery|",
+     "Schedule-DEP|Summary of Depreciation on Assets|"},
+    {"itr4-2011-full", 2011, "Schedule-DPM|Depreciation on Plant and Machinery|",
+     "Schedule-DEP|Summary of Depreciation on Assets|"},
+};
+
+bool IsDepreciationKey(const DatasetField& key) {
+    return key.first == "dsSchedule_DPM" ||
+           (key.first == "dsSchedule_ESR" && key.second.starts_with("esr_"));
+}
+
+TEST(DepreciationSchedules, EveryDepreciationAndScientificResearchKeyHasItsPlace) {
+    for (const Return& r : kReturns) {
+        SCOPED_TRACE(r.fixture);
+        const ReportChoice choice = *SelectReport("ITR4", r.year);
+        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
+        const Template report =
+            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const std::set<DatasetField> read = test::FieldsRead(report);
+
+        const test::TempDir dir;
+        int checked = 0;
+        for (const DatasetField& key :
+             test::StagedKeys(test::ReadFile(test::Stage(dir, r.fixture + ".xml")), form_class)) {
+            if (!IsDepreciationKey(key)) continue;
+            ++checked;
+            EXPECT_TRUE(read.contains(key)) << key.first << " " << key.second;
+        }
+        // 105 plant and machinery, 90 other assets, 16 + 16 summary lines, 21 research
+        EXPECT_EQ(checked, 248);
+    }
+}
+
+// The sheets of the printed form, as the text export reads them, cells
+// separated by bars.
+std::vector<std::string> Sheets(const PreparedDocument& document) {
+    std::vector<std::string> sheets;
+    for (const PreparedPage& page : document.pages) {
+        std::string text;
+        for (const SheetTextLine& line : SheetTextLines(page, document)) {
+            for (const SheetTextLine::Cell& cell : line.cells) text += cell.text + "|";
+            text += "\n";
+        }
+        sheets.push_back(text);
+    }
+    return sheets;
+}
+
+std::size_t SheetOf(const std::vector<std::string>& sheets, const std::string& text) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].find(text) != std::string::npos) return i;
+    }
+    ADD_FAILURE() << "no sheet prints " << text;
+    return sheets.size();
+}
+
+// The long-values returns fill every amount of these schedules with fifteen
+// digits: each prints whole, the two grids on one sheet and the summaries
+// with the research table on the next.
+TEST(DepreciationSchedules, FifteenDigitAmountsPrintWholeOnTheirTwoSheets) {
+    const std::string amount = "|123456789012345|";
+    for (const Return& r : kReturns) {
+        SCOPED_TRACE(r.fixture);
+        const test::TempDir dir;
+        const PreparedDocument document =
+            test::BuildStaged(test::Stage(dir, r.fixture + "-long.xml"), "ITR4", r.year);
+        for (const CutText& cut : document.cut_texts) {
+            const std::string field = test::Lowered(cut.field);
+            for (const char* prefix : {"dpm_", "doa_", "dep_", "dcg_", "esr_"})
+                EXPECT_FALSE(field.starts_with(prefix)) << field << " cut on sheet " << cut.sheet;
+        }
+        const std::vector<std::string> sheets = Sheets(document);
+        const std::size_t grids = SheetOf(sheets, r.plant_title);
+        const std::size_t summaries = SheetOf(sheets, r.summary_title);
+        ASSERT_LT(summaries, sheets.size());
+        EXPECT_EQ(SheetOf(sheets, "Depreciation on Other Assets"), grids);
+        EXPECT_EQ(SheetOf(sheets, "Deemed Capital Gain on Sale of Depreciable Assets"), summaries);
+        EXPECT_EQ(SheetOf(sheets, "Deduction Under Section 35"), summaries);
+        EXPECT_EQ(summaries, grids + 1);
+        EXPECT_EQ(test::Count(sheets[grids], amount), 105U + 90U);
+        EXPECT_EQ(test::Count(sheets[summaries], amount), 16U + 16U + 21U);
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,259 @@
+// The printed ITR-2, ITR-3 and ITR-4 of every year as a whole: every staged
+// key in its place, the schedules in the order of the paper form, clean
+// sheets, and the tables printed only when they have rows.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mapping/Courtesy.h"
+#include "reports/render/DocumentExport.h"
+#include "support/PrintedForms.h"
+#include "support/StagingFiles.h"
+#include "support/TempDir.h"
+
+namespace orvane {
+namespace {
+
+using test::Count;
+using test::Joined;
+
+struct Return {
+    std::string fixture;
+    std::string form;  // "ITR2", "ITR3", "ITR4"
+    int year;
+};
+
+// The returns that fill every schedule, several rows in every table.
+const std::vector<Return> kFullReturns = {
+    {"itr2-2008-full.xml", "ITR2", 2008}, {"itr2-2009-full.xml", "ITR2", 2009},
+    {"itr2-2010-full.xml", "ITR2", 2010}, {"itr2-2011-full.xml", "ITR2", 2011},
+    {"itr3-2008-full.xml", "ITR3", 2008}, {"itr3-2009-full.xml", "ITR3", 2009},
+    {"itr3-2010-full.xml", "ITR3", 2010}, {"itr3-2011-full.xml", "ITR3", 2011},
+    {"itr4-2008-full.xml", "ITR4", 2008}, {"itr4-2009-full.xml", "ITR4", 2009},
+    {"itr4-2010-full.xml", "ITR4", 2010}, {"itr4-2011-full.xml", "ITR4", 2011},
+};
+
+std::string LongValues(const std::string& fixture) {
+    return fixture.substr(0, fixture.size() - 4) + "-long.xml";
+}
+
+// The keys of an ITR-4 that its form of that year has no place for: the
+// undertakings of section 10A after 2009-10, the rebate under section 88E
+// after 2008-09, the transaction numbers of the TDS and TCS tables before
+// 2009-10, the original/revised row and its section of 2011-12, and the
+// brought-forward totals that row viii of Schedule BFLA repeats.
+std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names) {
+    names.insert({"bfla_8a", "bfla_8b", "bfla_8c"});
+    if (year >= 2010) names.insert("10a_*");
+    if (year >= 2009) names.insert("sttr_*");
+    if (year == 2008) names.insert("utn");
+    if (year == 2011) names.insert({"fs_original", "fs_revised", "fs_section"});
+    return names;
+}
+
+// Every key that the mapping writes for a return is read by some object of
+// its template. Nothing prints the courtesy key User (the page footers print
+// SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
+// have no verification sheet of their own. A third house property of ITR-2 and
+// ITR-3 lands in the block of the totals, which the form prints; its own items
+// have no place.
+TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
+    const std::set<std::string> newer = {"user"};
+    const std::set<std::string> older = {"user", "isverification"};
+    std::set<std::string> third_house = older;
+    for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "d", "e", "f", "g", "h", "i"})
+        third_house.insert(std::string("hp_3") + item);
+    struct Case {
+        std::string fixture;
+        std::string form;
+        int year;
+        std::set<std::string> unprinted;
+    };
+    std::vector<Case> cases = {
+        {"itr2-2008.xml", "ITR2", 2008, older}, {"itr2-2009.xml", "ITR2", 2009, third_house},
+        {"itr2-2010.xml", "ITR2", 2010, newer}, {"itr2-2011.xml", "ITR2", 2011, newer},
+        {"itr3-2008.xml", "ITR3", 2008, older}, {"itr3-2009.xml", "ITR3", 2009, older},
+        {"itr3-2010.xml", "ITR3", 2010, newer}, {"itr3-2011.xml", "ITR3", 2011, newer},
+    };
+    cases.push_back({"itr4-2009.xml", "ITR4", 2009, NotOnTheBusinessForm(2009, older)});
+    cases.push_back({"itr4-2011.xml", "ITR4", 2011, NotOnTheBusinessForm(2011, newer)});
+    for (const Return& r : kFullReturns) {
+        const std::set<std::string>& names = r.year <= 2009 ? older : newer;
+        cases.push_back({r.fixture, r.form, r.year,
+                         r.form == "ITR4" ? NotOnTheBusinessForm(r.year, names) : names});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        EXPECT_GT(test::ExpectEveryKeyHasItsPlace(c.fixture, c.form, c.year, c.unprinted), 150);
+    }
+}
+
+std::string Footer(int year, std::size_t sheet, std::size_t sheets) {
+    char text[64];
+    if (year <= 2009) {
+        std::snprintf(text, sizeof text, "%d of %d", static_cast<int>(sheet),
+                      static_cast<int>(sheets));
+    } else {
+        std::snprintf(text, sizeof text, "Page: %d", static_cast<int>(sheet));
+    }
+    return text;
+}
+
+// The parts and schedules of ITR-4 in the order its form of the year prints
+// them.
+std::vector<std::string> BusinessScheduleOrder(int year) {
+    const bool older = year <= 2009;
+    std::vector<std::string> order = {"Part-A-GEN",    older ? "A-BS" : "Part-A-BS",
+                                      "Part-A-P&L",    "Part-A-OI",
+                                      "Part-A-QD",     "Part-B-TI",
+                                      "Part-B-TTI",    "Taxes Paid",
+                                      "Verification",  "Schedule-S",
+                                      "Schedule-HP",   "Schedule-BP",
+                                      "Schedule-DPM",  "Schedule-DOA",
+                                      "Schedule-DEP",  "Schedule-DCG",
+                                      "Schedule-ESR",  "Schedule-CG",
+                                      "Schedule-OS",   "Schedule-CYLA",
+                                      "Schedule-BFLA", "Schedule-CFL"};
+    if (older) order.push_back("Schedule-10A");
+    order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
+                               "Schedule-80-IA", "Schedule-80-IB"});
+    order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");
+    order.push_back("Schedule-VI-A");
+    if (year == 2008) order.push_back("Schedule-STTR");
+    order.insert(order.end(), {"Schedule-SPI", "Schedule-SI"});
+    if (older) {
+        order.insert(order.end(), {"Schedule-EI", "Schedule-AIR", "Schedule-IF"});
+    } else {
+        order.insert(order.end(), {"Schedule-IF", "Schedule-EI"});
+        if (year == 2010) order.push_back("Schedule-AIR");
+    }
+    order.insert(order.end(), {"Schedule-IT", "Schedule-TDS1", "Schedule-TDS2", "Schedule-TCS"});
+    return order;
+}
+
+// The schedule names in the order the form prints them; each must stand on
+// the sheet of the one before or a later one.
+std::vector<std::string> ScheduleOrder(const Return& r) {
+    if (r.form == "ITR4") return BusinessScheduleOrder(r.year);
+    std::vector<std::string> order = {"Part-A-GEN", "Part-B-TI", "Part-B-TTI", "Taxes Paid",
+                                      "Verification"};
+    const bool itr3 = r.form == "ITR3";
+    order.insert(order.end(), {"Schedule-S", "Schedule-HP"});
+    if (itr3) order.insert(order.end(), {"Schedule-IF", "Schedule-BP"});
+    order.insert(order.end(),
+                 {"Schedule-CG", "Schedule-OS", "Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL",
+                  "Schedule-VI-A", "Schedule-SPI", "Schedule-SI", "Schedule-EI"});
+    if (r.year <= 2010) order.push_back("Schedule-AIR");
+    order.insert(order.end(), {"Schedule-IT", "Schedule-TDS1", "Schedule-TDS2"});
+    return order;
+}
+
+// The first sheet, from the one given on, on which a name stands as a word of
+// its own, as a title does.
+std::size_t SheetOfTitle(const std::vector<std::string>& sheets, const std::string& title,
+                         std::size_t from) {
+    for (std::size_t i = from; i < sheets.size(); ++i) {
+        for (std::size_t at = sheets[i].find(title); at != std::string::npos;
+             at = sheets[i].find(title, at + 1)) {
+            const std::size_t end = at + title.size();
+            const bool starts = at == 0 || sheets[i][at - 1] == ' ' || sheets[i][at - 1] == '\n';
+            const bool ends =
+                end == sheets[i].size() || sheets[i][end] == ' ' || sheets[i][end] == '\n';
+            if (starts && ends) return i;
+        }
+    }
+    return sheets.size();
+}
+
+// Each return prints as its paper form: every sheet with its page footer and
+// the courtesy line, the schedules in the form's order, the verification once.
+TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
+    for (const Return& r : kFullReturns) {
+        SCOPED_TRACE(r.fixture);
+        const test::TempDir dir;
+        const std::vector<std::string> sheets = test::PrintForm(dir, r.fixture);
+        ASSERT_GT(sheets.size(), 8u);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            EXPECT_EQ(Count(sheets[i], Footer(r.year, i + 1, sheets.size())), 1u) << sheets[i];
+            EXPECT_NE(sheets[i].find(kCourtesyLine), std::string::npos) << i + 1;
+        }
+        std::size_t previous = 0;
+        for (const std::string& title : ScheduleOrder(r)) {
+            const std::size_t sheet = SheetOfTitle(sheets, title, previous);
+            ASSERT_LT(sheet, sheets.size()) << title << " after sheet " << previous + 1;
+            previous = sheet;
+        }
+        EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
+        EXPECT_EQ(Joined(sheets).find("not drawn yet"), std::string::npos);
+    }
+}
+
+// No text prints over another and no sheet is left nearly empty between two
+// full ones, with the usual values and with the longest. One known exception:
+// the ITR-4 of 2008-09 with every schedule filled leaves the last row and total
+// of Schedule SI on a sheet of their own, the rebate under section 88E taking
+// the room on the sheet before, and the form starting Schedule EI on a new one.
+TEST(WholeForms, EverySheetIsLaidOutCleanly) {
+    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 24}};
+    const QtTextMeasurer measurer;
+    for (const Return& r : kFullReturns) {
+        for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
+            SCOPED_TRACE(fixture);
+            const test::TempDir dir;
+            const PreparedDocument document =
+                test::BuildStaged(test::Stage(dir, fixture), r.form, r.year);
+            for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
+                ADD_FAILURE() << overlap;
+            for (const std::size_t sheet : test::NearlyEmptySheets(document)) {
+                if (!known.contains({fixture, sheet}))
+                    ADD_FAILURE() << "sheet " << sheet << " is nearly empty";
+            }
+        }
+    }
+}
+
+// A return without rows of a table prints nothing of that table, not even its
+// headings: the holder band of each table prints only with rows.
+TEST(WholeForms, ATableWithoutRowsPrintsNothingOfIt) {
+    struct Case {
+        Return r;
+        std::string section;  // the numbered sections taken out
+        std::string title;    // of the table, said nowhere else on the form
+    };
+    const std::vector<Case> cases = {
+        {{"itr2-2009-full.xml", "ITR2", 2009}, "SCHEDULE-TDS1-", "Details of TDS From Salary"},
+        {{"itr2-2010-full.xml", "ITR2", 2010},
+         "SCHEDULE-TDS2-",
+         "Details of Tax Deducted at Source on Income"},
+        {{"itr3-2011-full.xml", "ITR3", 2011},
+         "SCHEDULE-IF-",
+         "Information regarding partnership in which you are partner"},
+        {{"itr3-2008-full.xml", "ITR3", 2008}, "SCHEDULE-SPI-", "Income of Specified Persons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r.fixture + " without " + c.section);
+        const test::TempDir dir;
+        const std::filesystem::path staging = test::Stage(dir, c.r.fixture);
+        const auto pdf = dir / "form.pdf";
+        ExportDocument(test::BuildStaged(staging, c.r.form, c.r.year), pdf);
+        EXPECT_NE(Joined(test::PdfSheets(pdf)).find(c.title), std::string::npos);
+
+        std::string kept;
+        bool dropping = false;
+        for (const std::string& line : test::SplitLines(test::ReadFile(staging), "\r\n")) {
+            if (line.starts_with("[")) dropping = line.starts_with("[" + c.section);
+            if (!dropping) kept += line + "\r\n";
+        }
+        test::WriteFile(staging, kept);
+        ExportDocument(test::BuildStaged(staging, c.r.form, c.r.year), pdf);
+        EXPECT_EQ(Joined(test::PdfSheets(pdf)).find(c.title), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace orvane
