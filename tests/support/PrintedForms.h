@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "reports/catalogue/ReportBuilder.h"
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
+#include "reports/engine/TextExport.h"
 #include "reports/render/PagePainter.h"
 #include "staging/ReportDispatch.h"
 #include "support/RunOrvane.h"
@@ -75,6 +77,52 @@ inline PreparedDocument BuildStaged(const std::filesystem::path& staging_file, s
     ReportChoice choice = *SelectReport(form, year);
     return BuildReport(StagedReport{std::move(form), year, staging_file, std::move(choice)},
                        measurer);
+}
+
+// The template that prints the form of a form code and year.
+inline Template FormTemplate(const std::string& form, int year) {
+    const ReportChoice choice = *SelectReport(form, year);
+    const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
+    return LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+}
+
+// The sheets of a laid-out form as the text export reads them: a line of the
+// sheet per line, its cells each followed by "|".
+inline std::vector<std::string> SheetTexts(const PreparedDocument& document) {
+    std::vector<std::string> sheets;
+    for (const PreparedPage& page : document.pages) {
+        std::string text;
+        for (const SheetTextLine& line : SheetTextLines(page, document)) {
+            for (const SheetTextLine::Cell& cell : line.cells) text += cell.text + "|";
+            text += "\n";
+        }
+        sheets.push_back(text);
+    }
+    return sheets;
+}
+
+// The first sheet that prints a text; a failure when none does.
+inline std::size_t SheetOf(const std::vector<std::string>& sheets, const std::string& text) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].find(text) != std::string::npos) return i;
+    }
+    ADD_FAILURE() << "no sheet prints " << text;
+    return sheets.size();
+}
+
+// The captions whose check box is ticked, and those whose box is clear, as the
+// text export shows them: a check box cell right before its caption.
+inline std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
+    std::map<std::string, bool> boxes;
+    for (const PreparedPage& page : document.pages) {
+        for (const SheetTextLine& line : SheetTextLines(page, document)) {
+            for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
+                const std::string& cell = line.cells[i].text;
+                if (cell == "[X]" || cell == "[ ]") boxes[line.cells[i + 1].text] = cell == "[X]";
+            }
+        }
+    }
+    return boxes;
 }
 
 inline std::string Lowered(std::string text) {

@@ -20,6 +20,7 @@ namespace orvane {
 namespace {
 
 using test::DatasetField;
+using test::SheetOf;
 
 struct Return {
     std::string fixture;
@@ -66,29 +67,6 @@ TEST(DepreciationSchedules, EveryDepreciationAndScientificResearchKeyHasItsPlace
     }
 }
 
-// The sheets of the printed form, as the text export reads them, cells
-// separated by bars.
-std::vector<std::string> Sheets(const PreparedDocument& document) {
-    std::vector<std::string> sheets;
-    for (const PreparedPage& page : document.pages) {
-        std::string text;
-        for (const SheetTextLine& line : SheetTextLines(page, document)) {
-            for (const SheetTextLine::Cell& cell : line.cells) text += cell.text + "|";
-            text += "\n";
-        }
-        sheets.push_back(text);
-    }
-    return sheets;
-}
-
-std::size_t SheetOf(const std::vector<std::string>& sheets, const std::string& text) {
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].find(text) != std::string::npos) return i;
-    }
-    ADD_FAILURE() << "no sheet prints " << text;
-    return sheets.size();
-}
-
 // The long-values returns fill every amount of these schedules with fifteen
 // digits: each prints whole, the two grids on one sheet and the summaries
 // with the research table on the next.
@@ -104,7 +82,7 @@ TEST(DepreciationSchedules, FifteenDigitAmountsPrintWholeOnTheirTwoSheets) {
             for (const char* prefix : {"dpm_", "doa_", "dep_", "dcg_", "esr_"})
                 EXPECT_FALSE(field.starts_with(prefix)) << field << " cut on sheet " << cut.sheet;
         }
-        const std::vector<std::string> sheets = Sheets(document);
+        const std::vector<std::string> sheets = test::SheetTexts(document);
         const std::size_t grids = SheetOf(sheets, r.plant_title);
         const std::size_t summaries = SheetOf(sheets, r.summary_title);
         ASSERT_LT(summaries, sheets.size());

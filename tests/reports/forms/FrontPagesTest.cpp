@@ -19,6 +19,7 @@
 namespace orvane {
 namespace {
 
+using test::CheckBoxes;
 using test::Count;
 using test::Joined;
 using test::Lowered;
@@ -91,21 +92,6 @@ TEST(ITR2And3FrontPages, EachReturnPrintsItsGeneralPartComputationAndTaxesPaidIn
         EXPECT_NE(sheets[2].find("Total Taxes Paid (9a + 9b + 9c)"), std::string::npos);
         EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
     }
-}
-
-// The captions whose check box is ticked, and those whose box is clear, as the
-// text export shows them: a check box cell right before its caption.
-std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
-    std::map<std::string, bool> boxes;
-    for (const PreparedPage& page : document.pages) {
-        for (const SheetTextLine& line : SheetTextLines(page, document)) {
-            for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
-                const std::string& cell = line.cells[i].text;
-                if (cell == "[X]" || cell == "[ ]") boxes[line.cells[i + 1].text] = cell == "[X]";
-            }
-        }
-    }
-    return boxes;
 }
 
 TEST(ITR2And3FrontPages, FlagsTickTheirBoxes) {

@@ -20,6 +20,7 @@ namespace orvane {
 namespace {
 
 using test::DatasetField;
+using test::SheetOf;
 
 struct Return {
     std::string fixture;
@@ -105,26 +106,7 @@ TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlac
 
 // The sheets of the printed form, as the text export reads them.
 std::vector<std::string> Sheets(const test::TempDir& dir, const Return& r) {
-    const PreparedDocument document =
-        test::BuildStaged(test::Stage(dir, r.fixture), r.form, r.year);
-    std::vector<std::string> sheets;
-    for (const PreparedPage& page : document.pages) {
-        std::string text;
-        for (const SheetTextLine& line : SheetTextLines(page, document)) {
-            for (const SheetTextLine::Cell& cell : line.cells) text += cell.text + "|";
-            text += "\n";
-        }
-        sheets.push_back(text);
-    }
-    return sheets;
-}
-
-std::size_t SheetOf(const std::vector<std::string>& sheets, const std::string& text) {
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].find(text) != std::string::npos) return i;
-    }
-    ADD_FAILURE() << "no sheet prints " << text;
-    return sheets.size();
+    return test::SheetTexts(test::BuildStaged(test::Stage(dir, r.fixture), r.form, r.year));
 }
 
 TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {

@@ -26,6 +26,7 @@
 namespace orvane {
 namespace {
 
+using test::CheckBoxes;
 using test::Count;
 using test::Joined;
 using test::PdfSheets;
@@ -94,21 +95,6 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
         EXPECT_NE(sheets[0].find("Gross Total Income"), std::string::npos);
         EXPECT_EQ(sheets[0].find("Details of"), std::string::npos);
     }
-}
-
-// The captions whose check box is ticked, and those whose box is clear, as the
-// text export shows them: a check box cell right before its caption.
-std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
-    std::map<std::string, bool> boxes;
-    for (const PreparedPage& page : document.pages) {
-        for (const SheetTextLine& line : SheetTextLines(page, document)) {
-            for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
-                const std::string& cell = line.cells[i].text;
-                if (cell == "[X]" || cell == "[ ]") boxes[line.cells[i + 1].text] = cell == "[X]";
-            }
-        }
-    }
-    return boxes;
 }
 
 PreparedDocument BuildStaged(const std::filesystem::path& staging_file, int year) {
