@@ -110,6 +110,17 @@ inline std::size_t SheetOf(const std::vector<std::string>& sheets, const std::st
     return sheets.size();
 }
 
+// Each text prints on the sheet of the one before it or on a later one.
+inline void ExpectInOrder(const std::vector<std::string>& sheets,
+                          const std::vector<std::string>& texts) {
+    std::size_t last = 0;
+    for (const std::string& text : texts) {
+        const std::size_t sheet = SheetOf(sheets, text);
+        EXPECT_GE(sheet, last) << text;
+        last = sheet;
+    }
+}
+
 // The captions whose check box is ticked, and those whose box is clear, as the
 // text export shows them: a check box cell right before its caption.
 inline std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {

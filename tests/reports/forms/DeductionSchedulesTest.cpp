@@ -22,7 +22,6 @@ namespace orvane {
 namespace {
 
 using test::DatasetField;
-using test::SheetOf;
 
 struct Return {
     std::string fixture;
@@ -117,12 +116,7 @@ TEST(DeductionSchedules, EachYearPrintsTheSchedulesOfItsFormInOrder) {
         SCOPED_TRACE(c.r.fixture);
         const test::TempDir dir;
         const std::vector<std::string> sheets = Sheets(dir, c.r);
-        std::size_t last = 0;
-        for (const std::string& title : c.in_order) {
-            const std::size_t sheet = SheetOf(sheets, title);
-            EXPECT_GE(sheet, last) << title;
-            last = sheet;
-        }
+        test::ExpectInOrder(sheets, c.in_order);
         const std::string all = test::Joined(sheets);
         for (const std::string& text : c.absent)
             EXPECT_EQ(all.find(text), std::string::npos) << text;

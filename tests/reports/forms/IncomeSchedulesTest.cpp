@@ -177,12 +177,7 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
         SCOPED_TRACE(c.r.fixture);
         const test::TempDir dir;
         const std::vector<std::string> sheets = Sheets(dir, c.r);
-        std::size_t last = 0;
-        for (const std::string& title : c.in_order) {
-            const std::size_t sheet = SheetOf(sheets, title);
-            EXPECT_GE(sheet, last) << title;
-            last = sheet;
-        }
+        test::ExpectInOrder(sheets, c.in_order);
         const std::string all = test::Joined(sheets);
         for (const std::string& value : c.values)
             EXPECT_NE(all.find(value), std::string::npos) << value;
