@@ -79,11 +79,16 @@ inline PreparedDocument BuildStaged(const std::filesystem::path& staging_file, s
                        measurer);
 }
 
+// The report form class that prints the form of a form code and year.
+inline const ReportFormClass& FormClass(const std::string& form, int year) {
+    return *FindReportFormClass(SelectReport(form, year)->report_class);
+}
+
 // The template that prints the form of a form code and year.
 inline Template FormTemplate(const std::string& form, int year) {
     const ReportChoice choice = *SelectReport(form, year);
-    const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-    return LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+    return LoadTemplateFile(EmbeddedResources(),
+                            FindTemplate(FormClass(form, year), choice.component)->file);
 }
 
 // The sheets of a laid-out form as the text export reads them: a line of the

@@ -339,16 +339,13 @@ class Layout {
     // only row, the footers; nothing when the run has no row.
     double FirstRowHeight(const DataRun& run) const {
         if (run.data == nullptr) return run.header != nullptr ? run.header->height : 0;
+        if (!HasRow(run)) return 0;  // leaves a numbered dataset on its first row
         const Band& data = *run.data;
         Dataset* dataset =
             data.dataset >= 0 ? datasets_[static_cast<std::size_t>(data.dataset)] : nullptr;
         int limit = data.row_limit;
         if (dataset == nullptr) limit = std::max(limit, 1);
         if (dataset != nullptr && dataset->IsSingleRow()) limit = 1;
-        if (dataset != nullptr) {
-            dataset->First();  // the run starts from its first row anyway
-            if (dataset->Eof()) return 0;
-        }
         return KeepTogetherHeight(run, dataset, 0, limit);
     }
 

@@ -39,10 +39,8 @@ const std::vector<FullReturn> kFullReturns = {
 TEST(BusinessSchedules, EveryKeyPrintsWholeOnTheFormOfItsYear) {
     for (const FullReturn& full : kFullReturns) {
         SCOPED_TRACE(full.fixture);
-        const ReportChoice choice = *SelectReport(full.form, full.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass(full.form, full.year);
+        const Template report = test::FormTemplate(full.form, full.year);
         const std::set<test::DatasetField> read = test::FieldsRead(report);
 
         const test::TempDir dir;

@@ -53,10 +53,8 @@ bool IsDeductionKey(const std::string& key) {
 TEST(DeductionSchedules, EveryKeyOfTheSchedulesHasItsPlace) {
     for (const Return& r : FullReturns()) {
         SCOPED_TRACE(r.fixture);
-        const ReportChoice choice = *SelectReport("ITR4", r.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass("ITR4", r.year);
+        const Template report = test::FormTemplate("ITR4", r.year);
         const std::set<DatasetField> read = test::FieldsRead(report);
 
         const test::TempDir dir;

@@ -48,10 +48,8 @@ bool IsDepreciationKey(const DatasetField& key) {
 TEST(DepreciationSchedules, EveryDepreciationAndScientificResearchKeyHasItsPlace) {
     for (const Return& r : kReturns) {
         SCOPED_TRACE(r.fixture);
-        const ReportChoice choice = *SelectReport("ITR4", r.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass("ITR4", r.year);
+        const Template report = test::FormTemplate("ITR4", r.year);
         const std::set<DatasetField> read = test::FieldsRead(report);
 
         const test::TempDir dir;

@@ -173,10 +173,8 @@ TEST(ITR4FrontPages, EveryKeyOfTheFrontSheetsHasItsPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        const ReportChoice choice = *SelectReport("ITR4", c.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass("ITR4", c.year);
+        const Template report = test::FormTemplate("ITR4", c.year);
         const std::set<test::DatasetField> read = test::FieldsRead(report);
         const test::TempDir dir;
         int checked = 0;

@@ -81,10 +81,8 @@ TEST(IncomeSchedules, EveryHousePropertyCapitalGainsAndOtherSourcesKeyHasItsPlac
     for (const Return& r : FullReturns()) returns.push_back(r);
     for (const Return& r : returns) {
         SCOPED_TRACE(r.fixture);
-        const ReportChoice choice = *SelectReport(r.form, r.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass(r.form, r.year);
+        const Template report = test::FormTemplate(r.form, r.year);
         const std::set<DatasetField> read = test::FieldsRead(report);
 
         const test::TempDir dir;

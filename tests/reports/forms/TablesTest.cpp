@@ -113,10 +113,8 @@ TEST(ITR4Tables, EveryKeyOfTheTablesHasItsPlace) {
     for (const Return& r : FullReturns()) returns.push_back(r);
     for (const Return& r : returns) {
         SCOPED_TRACE(r.fixture);
-        const ReportChoice choice = *SelectReport("ITR4", r.year);
-        const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const Template report =
-            LoadTemplateFile(EmbeddedResources(), FindTemplate(form_class, choice.component)->file);
+        const ReportFormClass& form_class = test::FormClass("ITR4", r.year);
+        const Template report = test::FormTemplate("ITR4", r.year);
         const std::set<DatasetField> read = test::FieldsRead(report);
 
         const test::TempDir dir;
