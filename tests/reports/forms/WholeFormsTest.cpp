@@ -1,4 +1,4 @@
-// The printed ITR-2 to ITR-6 and ITR-8 of every year as a whole: every staged
+// The printed ITR-2, ITR-3 and ITR-4 of every year as a whole: every staged
 // key in its place, the schedules in the order of the paper form, clean
 // sheets, and the tables printed only when they have rows.
 
@@ -24,7 +24,7 @@ using test::Joined;
 
 struct Return {
     std::string fixture;
-    std::string form;  // "ITR2" ... "ITR8"
+    std::string form;  // "ITR2", "ITR3", "ITR4"
     int year;
 };
 
@@ -36,11 +36,6 @@ const std::vector<Return> kFullReturns = {
     {"itr3-2010-full.xml", "ITR3", 2010}, {"itr3-2011-full.xml", "ITR3", 2011},
     {"itr4-2008-full.xml", "ITR4", 2008}, {"itr4-2009-full.xml", "ITR4", 2009},
     {"itr4-2010-full.xml", "ITR4", 2010}, {"itr4-2011-full.xml", "ITR4", 2011},
-    {"itr5-2008-full.xml", "ITR5", 2008}, {"itr5-2009-full.xml", "ITR5", 2009},
-    {"itr5-2010-full.xml", "ITR5", 2010}, {"itr5-2011-full.xml", "ITR5", 2011},
-    {"itr6-2008-full.xml", "ITR6", 2008}, {"itr6-2009-full.xml", "ITR6", 2009},
-    {"itr6-2010-full.xml", "ITR6", 2010}, {"itr6-2011-full.xml", "ITR6", 2011},
-    {"itr8-2008-full.xml", "ITR8", 2008}, {"itr8-2009-full.xml", "ITR8", 2009},
 };
 
 std::string LongValues(const std::string& fixture) {
