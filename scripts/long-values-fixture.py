@@ -45,6 +45,18 @@ not_amounts = {'AssessmentYear','BSRCode','BankAccountNumber','DOB','Date','Date
  'StateCode','UTN','XMLCreationDate','Code','Code003','OrigRetFiledDate','ResidenceNo','FormVer',
  'SchemaVer','TAN','PAN','AssesseePAN','SecCode','SplRatePercent','ProfitSharePercent',
  'AuditorMemNo','AuditDate','DatePayDeb','DateOfFiling','PercentYld'}
+# the company return: key persons, shareholders, holding and subsidiary companies
+long_text.update({
+ 'PersonName': 'SRIVATSAVAYI VENKATA SATYANARAYANA MURTHY LAKSHMI NARASIMHA RAMACHANDRA R',
+ 'Designation': 'ADDITIONAL WHOLE TIME DIRECTOR AND CHIEF FINANCIAL OFFICER OF THE COMPANY',
+ 'ShareHolderInfoName': 'ANDAMAN AND NICOBAR ISLANDS INTEGRATED DEVELOPMENT CORPORATION LIMITED PORT',
+ 'CompName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE HOLDINGS PRIVATE LIMITED PORT BLA',
+ 'OrgOldName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE PRIVATE LIMITED OF PORT BLAIR AND',
+ 'TradeNameOrDescription': 'FROZEN TIGER PRAWNS AND LOBSTERS PACKED IN FIVE KILOGRAM CARTONS FOR EXPORT',
+ 'Capacity': 'ADDITIONAL WHOLE TIME DIRECTOR AND CHIEF FINANCIAL OFFICER OF THE COMPANY',
+})
+not_amounts |= {'NatOfCompFlg', 'StatusOrCompanyType', 'IncomeTaxSec', 'FBTSec', 'RangeCode', 'AONo',
+ 'UnitOfMeasure', 'PercentageOfShare', 'RateDividPrevYr', 'PercentYld', 'ValRawMaterial', 'ValFinishedGoods'}
 table_amounts = {'Amt','AmtPaid','ClaimOutOfTotTDSOnAmtPaid','TotTDSOnAmtPaid','TotalTDSSal',
  'IncChrgSal','DeductUnderChapVIA','TaxPayIncluSurchEdnCes','TaxPayRefund','AmtTCSClaimedThisYear',
  'TCS','TotalTCS','AmtDebited','TotTCS'}
@@ -69,6 +81,10 @@ s = ''.join(re.sub(element, lambda m: text(m, i % 2 == 1), piece) for i, piece i
 # repeat each table row so the tables run over sheets; a row holds elements,
 # which tells the collectors' rows from the amount of tax collected
 for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS','SpecifiedPerson'] + totalled_rows:
+    s = re.sub(r'(\n\s*<ITRForm:%s>\s*<.*?</ITRForm:%s>)' % (row, row),
+               lambda m: m.group(1) * 5, s, count=1, flags=re.S)
+# the company's key persons and shareholders, likewise
+for row in ['KeyPersons', 'ShareHolderInfo']:
     s = re.sub(r'(\n\s*<ITRForm:%s>\s*<.*?</ITRForm:%s>)' % (row, row),
                lambda m: m.group(1) * 5, s, count=1, flags=re.S)
 open(dst, 'w').write(s)
