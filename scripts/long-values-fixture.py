@@ -39,12 +39,29 @@ long_text = {
  'DoneeName': 'ANDAMAN AND NICOBAR ISLANDS LIEUTENANT GOVERNORS RELIEF FUND FOR CYCLONE VI',
  'DoneeWithPanName': 'SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT BLAIR',
  'ItemName': 'FROZEN TIGER PRAWNS AND LOBSTERS PACKED IN FIVE KILOGRAM CARTONS FOR EXPORT',
+ # firms, associations and companies
+ 'PartnerOrMemberName': 'SRIVATSAVAYI VENKATA SATYANARAYANA MURTHY LAKSHMI NARASIMHA RAMACHANDRA R',
+ 'TradeNameOrDescription': 'ANDAMAN SEAFOOD EXPORTS PROCESSING PACKING AND COLD STORAGE OF FROZEN FISH',
+ 'Capacity': 'MANAGING PARTNER AND PRINCIPAL OFFICER AUTHORISED BY THE DEED OF PARTNERSHIP',
 }
 not_amounts = {'AssessmentYear','BSRCode','BankAccountNumber','DOB','Date','DateDep','DatePayCred',
  'MICRCode','PhoneNo','MobileNo','PinCode','ReceiptNo','ReturnFileSec','STDcode','SrlNoOfChaln',
  'StateCode','UTN','XMLCreationDate','Code','Code003','OrigRetFiledDate','ResidenceNo','FormVer',
  'SchemaVer','TAN','PAN','AssesseePAN','SecCode','SplRatePercent','ProfitSharePercent',
- 'AuditorMemNo','AuditDate','DatePayDeb','DateOfFiling','PercentYld'}
+ 'AuditorMemNo','AuditDate','DatePayDeb','DateOfFiling','PercentYld',
+ # firms, associations and companies: shares, codes and head counts
+ 'SharePercentage','StatusOrCompanyType','IncomeTaxSec','FBTSec','RangeCode','AONo',
+ 'NoOfIndianEmps','NoOfOutsideIndiaEmps','TotNoOfEmps'}
+# the company return: key persons, shareholders, holding and subsidiary companies
+long_text.update({
+ 'PersonName': 'SRIVATSAVAYI VENKATA SATYANARAYANA MURTHY LAKSHMI NARASIMHA RAMACHANDRA R',
+ 'Designation': 'ADDITIONAL WHOLE TIME DIRECTOR AND CHIEF FINANCIAL OFFICER OF THE COMPANY',
+ 'ShareHolderInfoName': 'ANDAMAN AND NICOBAR ISLANDS INTEGRATED DEVELOPMENT CORPORATION LIMITED PORT',
+ 'CompName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE HOLDINGS PRIVATE LIMITED PORT BLA',
+ 'OrgOldName': 'ANDAMAN SEAFOOD EXPORTS AND COLD STORAGE PRIVATE LIMITED OF PORT BLAIR AND',
+})
+not_amounts |= {'NatOfCompFlg', 'StatusOrCompanyType', 'IncomeTaxSec', 'FBTSec', 'RangeCode', 'AONo',
+ 'UnitOfMeasure', 'PercentageOfShare', 'RateDividPrevYr', 'PercentYld', 'ValRawMaterial', 'ValFinishedGoods'}
 table_amounts = {'Amt','AmtPaid','ClaimOutOfTotTDSOnAmtPaid','TotTDSOnAmtPaid','TotalTDSSal',
  'IncChrgSal','DeductUnderChapVIA','TaxPayIncluSurchEdnCes','TaxPayRefund','AmtTCSClaimedThisYear',
  'TCS','TotalTCS','AmtDebited','TotTCS'}
@@ -68,7 +85,12 @@ pieces = re.split(r'(<ITRForm:(?:%s)>.*?</ITRForm:(?:%s)>)' % ('|'.join(totalled
 s = ''.join(re.sub(element, lambda m: text(m, i % 2 == 1), piece) for i, piece in enumerate(pieces))
 # repeat each table row so the tables run over sheets; a row holds elements,
 # which tells the collectors' rows from the amount of tax collected
-for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS','SpecifiedPerson'] + totalled_rows:
+for row in ['TDSonSalary','TDSonOthThanSal','TaxPayment','TCS','SpecifiedPerson', 'TCSDetails',
+            'PartnerOrMemberInfo'] + totalled_rows:
+    s = re.sub(r'(\n\s*<ITRForm:%s>\s*<.*?</ITRForm:%s>)' % (row, row),
+               lambda m: m.group(1) * 5, s, count=1, flags=re.S)
+# the company's key persons and shareholders, likewise
+for row in ['KeyPersons', 'ShareHolderInfo']:
     s = re.sub(r'(\n\s*<ITRForm:%s>\s*<.*?</ITRForm:%s>)' % (row, row),
                lambda m: m.group(1) * 5, s, count=1, flags=re.S)
 open(dst, 'w').write(s)

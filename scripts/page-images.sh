@@ -14,7 +14,8 @@ if ((${#returns[@]} == 0)); then
   returns=(examples/sample-itr1-2011.xml tests/fixtures/itr1-2009.xml tests/fixtures/itr1-2010.xml
            tests/fixtures/itr1-2011.xml tests/fixtures/itr4s-2011.xml
            tests/fixtures/itr2-20{08,09,10,11}-full.xml tests/fixtures/itr3-20{08,09,10,11}-full.xml
-           tests/fixtures/itr4-20{08,09,10,11}-full.xml)
+           tests/fixtures/itr4-20{08,09,10,11}-full.xml tests/fixtures/itr5-20{08,09,10,11}-full.xml
+           tests/fixtures/itr6-20{08,09,10,11}-full.xml tests/fixtures/itr8-20{08,09}-full.xml)
 fi
 
 for file in "${returns[@]}"; do

@@ -203,8 +203,8 @@ inline bool NamedAmong(const std::string& key, const std::set<std::string>& name
 }
 
 // Stages a test return and checks that its template reads every key written,
-// except those named (lower-cased, see NamedAmong). Returns the number of keys
-// checked.
+// except those named (lower-cased, see NamedAmong), alone or after their
+// dataset ("dsschedule_fbt.*"). Returns the number of keys checked.
 inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::string& form, int year,
                                      const std::set<std::string>& unprinted) {
     const ReportChoice choice = *SelectReport(form, year);
@@ -217,7 +217,9 @@ inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::stri
     const TempDir dir;
     int checked = 0;
     for (const DatasetField& key : StagedKeys(ReadFile(Stage(dir, fixture)), form_class)) {
-        if (NamedAmong(key.second, unprinted)) continue;
+        if (NamedAmong(key.second, unprinted) ||
+            NamedAmong(Lowered(key.first) + "." + key.second, unprinted))
+            continue;
         ++checked;
         EXPECT_TRUE(read.contains(key)) << key.first << " " << key.second;
     }

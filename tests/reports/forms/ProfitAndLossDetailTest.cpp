@@ -1,4 +1,5 @@
-// The printed ITR-4 forms of 2008-09 to 2011-12.
+// The detailed profit and loss account that the ITR-4, ITR-5 and ITR-6 forms of
+// 2010-11 and 2011-12 print after their schedules.
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,10 @@ std::string StagingWithDetail(const std::vector<DetailRow>& rows) {
 
 // The detailed account prints its title once, over its rows only, and the
 // heading of a group before the first row of each run of rows of that group.
-TEST(ITR4Forms, TheDetailedAccountHeadsEachGroupOfRowsOnce) {
+TEST(BusinessForms, TheDetailedAccountHeadsEachGroupOfRowsOnce) {
     struct Case {
         std::string name;
+        std::string form;
         int year;
         std::vector<DetailRow> rows;
         std::string title;
@@ -65,18 +67,21 @@ TEST(ITR4Forms, TheDetailedAccountHeadsEachGroupOfRowsOnce) {
     };
     const std::vector<Case> cases = {
         {"two groups of 2010-11",
+         "ITR4",
          2010,
          two_groups,
          title2010,
          1,
          {{"Direct expenses", 1}, {"Indirect expenses", 1}}},
         {"two groups of 2011-12",
+         "ITR4",
          2011,
          two_groups,
          title2011,
          1,
          {{"Direct expenses", 1}, {"Indirect expenses", 1}}},
         {"a group that comes back after another",
+         "ITR4",
          2010,
          {{"Direct expenses", "Carriage inward", "12500"},
           {"Indirect expenses", "Postage", "940"},
@@ -84,14 +89,29 @@ TEST(ITR4Forms, TheDetailedAccountHeadsEachGroupOfRowsOnce) {
          title2010,
          1,
          {{"Direct expenses", 2}, {"Indirect expenses", 1}}},
-        {"no rows", 2011, {}, title2011, 0, {}},
+        {"no rows", "ITR4", 2011, {}, title2011, 0, {}},
+        {"a firm's two groups of 2010-11",
+         "ITR5",
+         2010,
+         two_groups,
+         title2010,
+         1,
+         {{"Direct expenses", 1}, {"Indirect expenses", 1}}},
+        {"a company's two groups of 2011-12",
+         "ITR6",
+         2011,
+         two_groups,
+         title2011,
+         1,
+         {{"Direct expenses", 1}, {"Indirect expenses", 1}}},
+        {"a company without rows", "ITR6", 2010, {}, title2010, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const test::TempDir dir;
-        const auto staging = dir / "ITR4.WIN";
+        const auto staging = dir / (c.form + ".WIN");
         test::WriteFile(staging, StagingWithDetail(c.rows));
-        const PreparedDocument document = test::BuildStaged(staging, "ITR4", c.year);
+        const PreparedDocument document = test::BuildStaged(staging, c.form, c.year);
         EXPECT_EQ(Printed(document, c.title), c.titles);
         for (const auto& [heading, count] : c.headings)
             EXPECT_EQ(Printed(document, heading), count) << heading;

@@ -1,4 +1,4 @@
-// The printed ITR-2, ITR-3 and ITR-4 of every year as a whole: every staged
+// The printed ITR-2 to ITR-6 and ITR-8 of every year as a whole: every staged
 // key in its place, the schedules in the order of the paper form, clean
 // sheets, and the tables printed only when they have rows.
 
@@ -24,7 +24,7 @@ using test::Joined;
 
 struct Return {
     std::string fixture;
-    std::string form;  // "ITR2", "ITR3", "ITR4"
+    std::string form;  // "ITR2" ... "ITR8"
     int year;
 };
 
@@ -36,6 +36,11 @@ const std::vector<Return> kFullReturns = {
     {"itr3-2010-full.xml", "ITR3", 2010}, {"itr3-2011-full.xml", "ITR3", 2011},
     {"itr4-2008-full.xml", "ITR4", 2008}, {"itr4-2009-full.xml", "ITR4", 2009},
     {"itr4-2010-full.xml", "ITR4", 2010}, {"itr4-2011-full.xml", "ITR4", 2011},
+    {"itr5-2008-full.xml", "ITR5", 2008}, {"itr5-2009-full.xml", "ITR5", 2009},
+    {"itr5-2010-full.xml", "ITR5", 2010}, {"itr5-2011-full.xml", "ITR5", 2011},
+    {"itr6-2008-full.xml", "ITR6", 2008}, {"itr6-2009-full.xml", "ITR6", 2009},
+    {"itr6-2010-full.xml", "ITR6", 2010}, {"itr6-2011-full.xml", "ITR6", 2011},
+    {"itr8-2008-full.xml", "ITR8", 2008}, {"itr8-2009-full.xml", "ITR8", 2009},
 };
 
 std::string LongValues(const std::string& fixture) {
@@ -56,12 +61,26 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
     return names;
 }
 
+// The keys of an ITR-5 or ITR-6 that its form of that year has no place for:
+// the brought-forward totals that rows vi and vii of Schedule BFLA repeat, the
+// transaction numbers of the TDS and TCS tables before 2009-10, and from
+// 2010-11, when the forms had neither, the undertakings of section 10A, the
+// rebate under section 88E and the fringe benefit tax payments, of which the
+// mapping still writes an empty row and its total.
+std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
+    names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d"});
+    if (year == 2008) names.insert("utn");
+    if (year >= 2010) names.insert({"10a_*", "sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
+    return names;
+}
+
 // Every key that the mapping writes for a return is read by some object of
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
 // have no verification sheet of their own. A third house property of ITR-2 and
 // ITR-3 lands in the block of the totals, which the form prints; its own items
-// have no place.
+// have no place. The ITR-8, drawn once for every year, chooses no verification
+// and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     const std::set<std::string> newer = {"user"};
     const std::set<std::string> older = {"user", "isverification"};
@@ -82,14 +101,28 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     };
     cases.push_back({"itr4-2009.xml", "ITR4", 2009, NotOnTheBusinessForm(2009, older)});
     cases.push_back({"itr4-2011.xml", "ITR4", 2011, NotOnTheBusinessForm(2011, newer)});
+    cases.push_back({"itr5-2009.xml", "ITR5", 2009, NotOnTheFirmsForm(2009, older)});
+    cases.push_back({"itr5-2011.xml", "ITR5", 2011, NotOnTheFirmsForm(2011, newer)});
+    cases.push_back({"itr6-2010.xml", "ITR6", 2010, NotOnTheFirmsForm(2010, newer)});
+    std::set<std::string> fringe_benefits = older;
+    fringe_benefits.insert("veri_pan");
+    cases.push_back({"itr8-2011.xml", "ITR8", 2011, fringe_benefits});
     for (const Return& r : kFullReturns) {
-        const std::set<std::string>& names = r.year <= 2009 ? older : newer;
-        cases.push_back({r.fixture, r.form, r.year,
-                         r.form == "ITR4" ? NotOnTheBusinessForm(r.year, names) : names});
+        const std::set<std::string>& names = r.year <= 2009 || r.form == "ITR8" ? older : newer;
+        if (r.form == "ITR4") {
+            cases.push_back({r.fixture, r.form, r.year, NotOnTheBusinessForm(r.year, names)});
+        } else if (r.form == "ITR5" || r.form == "ITR6") {
+            cases.push_back({r.fixture, r.form, r.year, NotOnTheFirmsForm(r.year, names)});
+        } else if (r.form == "ITR8") {
+            cases.push_back({r.fixture, r.form, r.year, fringe_benefits});
+        } else {
+            cases.push_back({r.fixture, r.form, r.year, names});
+        }
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        EXPECT_GT(test::ExpectEveryKeyHasItsPlace(c.fixture, c.form, c.year, c.unprinted), 150);
+        EXPECT_GT(test::ExpectEveryKeyHasItsPlace(c.fixture, c.form, c.year, c.unprinted),
+                  c.form == "ITR8" ? 40 : 150);
     }
 }
 
@@ -136,10 +169,54 @@ std::vector<std::string> BusinessScheduleOrder(int year) {
     return order;
 }
 
+// The parts and schedules of the returns of firms (ITR-5) and companies (ITR-6)
+// in the order their forms of the year print them: up to 2009-10 with the
+// fringe benefits, the tables of rows printed through holders after them.
+std::vector<std::string> FirmOrCompanyScheduleOrder(const std::string& form, int year) {
+    const bool older = year <= 2009;
+    const bool company = form == "ITR6";
+    std::vector<std::string> order = {"Part-A-GEN"};
+    if (company) order.insert(order.end(), {"Holding Status", "Key Persons", "Shareholders"});
+    else order.push_back("Particulars of persons who were partners/members");
+    order.insert(order.end(), {older ? "A-BS" : "Part-A-BS", "Part-A-P&L", "Part-A-OI", "Part-A-QD", "Part-B-TI",
+                               "Part-B-TTI", "Taxes Paid"});
+    if (older) order.push_back("Part-C");
+    order.insert(order.end(),
+                 {"Verification", "Schedule-BA", "Schedule-HP", "Schedule-BP", "Schedule-DPM",
+                  "Schedule-DOA", "Schedule-DEP", "Schedule-DCG", "Schedule-ESR", "Schedule-CG",
+                  "Schedule-OS", "Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL"});
+    if (older) order.push_back("Schedule-10A");
+    order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
+                               "Schedule-80-IA", "Schedule-80-IB"});
+    order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");
+    order.push_back("Schedule-VI-A");
+    if (older) {
+        order.insert(order.end(), {"Schedule-STTC", "Schedule-EI"});
+        if (company) order.insert(order.end(), {"Schedule-MAT", "Schedule-SI", "Schedule-MATC",
+                                                "Schedule-DDT"});
+        else order.push_back("Schedule-SI");
+        order.insert(order.end(), {"Schedule-FBI", "Schedule-FB", "Schedule-IT", "Schedule-TDS2",
+                                   "Schedule-TCS", "Schedule-FBT"});
+        if (company) order.push_back("Schedule-DDTP");
+    } else if (company) {
+        order.insert(order.end(), {"Schedule-SI", "Schedule-EI", "Schedule-MAT", "Schedule-MATC",
+                                   "Schedule-DDT", "Schedule-IT", "Schedule-TDS", "Schedule-TCS",
+                                   "Schedule-DDTP"});
+    } else {
+        order.insert(order.end(),
+                     {"Schedule-EI", "Schedule-SI", "Schedule-IT", "Schedule-TDS", "Schedule-TCS"});
+    }
+    return order;
+}
+
 // The schedule names in the order the form prints them; each must stand on
 // the sheet of the one before or a later one.
 std::vector<std::string> ScheduleOrder(const Return& r) {
     if (r.form == "ITR4") return BusinessScheduleOrder(r.year);
+    if (r.form == "ITR5" || r.form == "ITR6") return FirmOrCompanyScheduleOrder(r.form, r.year);
+    if (r.form == "ITR8")
+        return {"Part-A-GEN", "Part-B", "Verification", "Schedule-FBI", "Schedule-FB",
+                "Schedule-FBT"};
     std::vector<std::string> order = {"Part-A-GEN", "Part-B-TI", "Part-B-TTI", "Taxes Paid",
                                       "Verification"};
     const bool itr3 = r.form == "ITR3";
@@ -177,7 +254,7 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
         const std::vector<std::string> sheets = test::PrintForm(dir, r.fixture);
-        ASSERT_GT(sheets.size(), 8u);
+        ASSERT_GT(sheets.size(), r.form == "ITR8" ? 3u : 8u);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             EXPECT_EQ(Count(sheets[i], Footer(r.year, i + 1, sheets.size())), 1u) << sheets[i];
             EXPECT_NE(sheets[i].find(kCourtesyLine), std::string::npos) << i + 1;
@@ -218,7 +295,8 @@ TEST(WholeForms, EverySheetIsLaidOutCleanly) {
 }
 
 // A return without rows of a table prints nothing of that table, not even its
-// headings: the holder band of each table prints only with rows.
+// headings: where the table stands in a holder that always prints, the holder
+// keeps only its blank height.
 TEST(WholeForms, ATableWithoutRowsPrintsNothingOfIt) {
     struct Case {
         Return r;
@@ -234,6 +312,10 @@ TEST(WholeForms, ATableWithoutRowsPrintsNothingOfIt) {
          "SCHEDULE-IF-",
          "Information regarding partnership in which you are partner"},
         {{"itr3-2008-full.xml", "ITR3", 2008}, "SCHEDULE-SPI-", "Income of Specified Persons"},
+        {{"itr5-2008-full.xml", "ITR5", 2008}, "SCHEDULE-TCS-", "Details of TCS on Income"},
+        {{"itr6-2011-full.xml", "ITR6", 2011},
+         "SCHEDULE-TCS-",
+         "Details of Tax Collected at Source"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.fixture + " without " + c.section);
