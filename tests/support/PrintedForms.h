@@ -51,13 +51,36 @@ inline std::string Joined(const std::vector<std::string>& sheets) {
     return all;
 }
 
+// Runs the form command on a test return, writing dir/form.pdf.
+inline RunResult RunForm(const TempDir& dir, const std::string& fixture) {
+    return RunOrvane({"form", "--staging-dir", dir.Path().string(), "-o",
+                      (dir / "form.pdf").string(), Fixture(fixture)});
+}
+
 // Runs the form command on a test return and reads the PDF it writes.
 inline std::vector<std::string> PrintForm(const TempDir& dir, const std::string& fixture) {
-    const auto pdf = dir / "form.pdf";
-    const RunResult run = RunOrvane(
-        {"form", "--staging-dir", dir.Path().string(), "-o", pdf.string(), Fixture(fixture)});
+    const RunResult run = RunForm(dir, fixture);
     EXPECT_EQ(run.status, 0) << run.err;
-    return PdfSheets(pdf);
+    return PdfSheets(dir / "form.pdf");
+}
+
+// A test return of a form whose class and template follow from its year.
+struct YearReturn {
+    std::string fixture;
+    int year;
+};
+
+// The full returns of a form ("itr4") of every year, which fill every schedule
+// the mapping reads, each followed by its variant with 75-character names and
+// 15-digit amounts.
+inline std::vector<YearReturn> FullAndLongReturns(const std::string& form) {
+    std::vector<YearReturn> returns;
+    for (const int year : {2008, 2009, 2010, 2011}) {
+        const std::string stem = form + "-" + std::to_string(year) + "-full";
+        returns.push_back({stem + ".xml", year});
+        returns.push_back({stem + "-long.xml", year});
+    }
+    return returns;
 }
 
 // Writes the staging file of a test return with the stage command.

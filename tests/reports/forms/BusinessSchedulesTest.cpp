@@ -22,8 +22,8 @@ namespace {
 
 const std::set<std::string> kSharedDatasets = {"dsPartA_OI", "dsPartA_QD", "dsSchedule_BP"};
 // Of firms and companies also the accounts, where their amounts are largest.
-const std::set<std::string> kAccountsToo = {"dsPartA_BS", "dsPartA_PNL", "dsPartA_OI",
-                                            "dsPartA_QD", "dsSchedule_BP"};
+const std::set<std::string> kAccountsToo = {"dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD",
+                                            "dsSchedule_BP"};
 
 struct FullReturn {
     std::string fixture;

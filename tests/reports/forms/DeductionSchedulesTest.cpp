@@ -23,21 +23,10 @@ namespace {
 
 using test::DatasetField;
 
-struct Return {
-    std::string fixture;
-    int year;
-};
+using Return = test::YearReturn;
 
-// The full returns of every year, which fill every schedule the mapping reads,
-// and their variants with 75-character names and 15-digit amounts.
 std::vector<Return> FullReturns() {
-    std::vector<Return> full;
-    for (const int year : {2008, 2009, 2010, 2011}) {
-        const std::string stem = "itr4-" + std::to_string(year) + "-full";
-        full.push_back({stem + ".xml", year});
-        full.push_back({stem + "-long.xml", year});
-    }
-    return full;
+    return test::FullAndLongReturns("itr4");
 }
 
 // The prefixes of the keys these schedules print; the section they share
@@ -209,9 +198,7 @@ TEST(DeductionSchedules, LongValuesFitTheirBoxes) {
         if (!r.fixture.ends_with("-long.xml")) continue;
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
-        const test::RunResult run =
-            test::RunOrvane({"form", "--staging-dir", dir.Path().string(), "-o",
-                             (dir / "form.pdf").string(), test::Fixture(r.fixture)});
+        const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
         for (const std::string key : {"cut to fit 10a", "cut to fit 10b", "cut to fit 80G",
                                       "cut to fit 80I", "cut to fit sttr"})

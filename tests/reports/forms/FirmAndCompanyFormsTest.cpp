@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,11 +34,6 @@ std::vector<std::string> Sheets(const test::TempDir& dir, const std::filesystem:
     return PdfSheets(pdf);
 }
 
-// The index of the first sheet that holds the text, or the number of sheets.
-std::size_t SheetWith(const std::vector<std::string>& sheets, const std::string& text) {
-    return test::SheetOf(sheets, text);
-}
-
 // From 2010-11 the verification stands after the taxes paid, or on a sheet of
 // its own under a bar naming the form, as IsVerification says.
 TEST(FirmAndCompanyForms, TheVerificationPrintsInPlaceOrOnASheetOfItsOwn) {
@@ -62,8 +56,8 @@ TEST(FirmAndCompanyForms, TheVerificationPrintsInPlaceOrOnASheetOfItsOwn) {
             test::WriteFile(staging, edited);
             const std::vector<std::string> sheets = Sheets(dir, staging, r);
             EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
-            const std::size_t taxes = SheetWith(sheets, "Taxes Paid");
-            const std::size_t verification = SheetWith(sheets, "Sign here");
+            const std::size_t taxes = test::SheetOf(sheets, "Taxes Paid");
+            const std::size_t verification = test::SheetOf(sheets, "Sign here");
             ASSERT_LT(verification, sheets.size());
             const bool separate = choice == "1";
             EXPECT_EQ(verification == taxes, !separate);

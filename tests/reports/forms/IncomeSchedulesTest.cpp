@@ -266,9 +266,7 @@ TEST(IncomeSchedules, LongValuesFitTheirBoxes) {
         if (!r.fixture.ends_with("-long.xml")) continue;
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
-        const test::RunResult run =
-            test::RunOrvane({"form", "--staging-dir", dir.Path().string(), "-o",
-                             (dir / "form.pdf").string(), test::Fixture(r.fixture)});
+        const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
         for (const std::string key : {"cut to fit hp_", "cut to fit cg_", "cut to fit os_"})
             EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;

@@ -23,22 +23,12 @@ namespace {
 
 using test::DatasetField;
 
-struct Return {
-    std::string fixture;
-    int year;
-};
+using Return = test::YearReturn;
 
 // The full returns fill every table with several rows (each TDS, TCS and
-// tax payment row followed by its address or branch row); their long
-// variants carry 75-character names and long amounts.
+// tax payment row followed by its address or branch row).
 std::vector<Return> FullReturns() {
-    std::vector<Return> returns;
-    for (const int year : {2008, 2009, 2010, 2011}) {
-        const std::string stem = "itr4-" + std::to_string(year) + "-full";
-        returns.push_back({stem + ".xml", year});
-        returns.push_back({stem + "-long.xml", year});
-    }
-    return returns;
+    return test::FullAndLongReturns("itr4");
 }
 
 const std::set<std::string> kTableDatasets = {

@@ -176,10 +176,12 @@ std::vector<std::string> FirmOrCompanyScheduleOrder(const std::string& form, int
     const bool older = year <= 2009;
     const bool company = form == "ITR6";
     std::vector<std::string> order = {"Part-A-GEN"};
-    if (company) order.insert(order.end(), {"Holding Status", "Key Persons", "Shareholders"});
-    else order.push_back("Particulars of persons who were partners/members");
-    order.insert(order.end(), {older ? "A-BS" : "Part-A-BS", "Part-A-P&L", "Part-A-OI", "Part-A-QD", "Part-B-TI",
-                               "Part-B-TTI", "Taxes Paid"});
+    if (company)
+        order.insert(order.end(), {"Holding Status", "Key Persons", "Shareholders"});
+    else
+        order.push_back("Particulars of persons who were partners/members");
+    order.insert(order.end(), {older ? "A-BS" : "Part-A-BS", "Part-A-P&L", "Part-A-OI", "Part-A-QD",
+                               "Part-B-TI", "Part-B-TTI", "Taxes Paid"});
     if (older) order.push_back("Part-C");
     order.insert(order.end(),
                  {"Verification", "Schedule-BA", "Schedule-HP", "Schedule-BP", "Schedule-DPM",
@@ -192,16 +194,18 @@ std::vector<std::string> FirmOrCompanyScheduleOrder(const std::string& form, int
     order.push_back("Schedule-VI-A");
     if (older) {
         order.insert(order.end(), {"Schedule-STTC", "Schedule-EI"});
-        if (company) order.insert(order.end(), {"Schedule-MAT", "Schedule-SI", "Schedule-MATC",
-                                                "Schedule-DDT"});
-        else order.push_back("Schedule-SI");
+        if (company)
+            order.insert(order.end(),
+                         {"Schedule-MAT", "Schedule-SI", "Schedule-MATC", "Schedule-DDT"});
+        else
+            order.push_back("Schedule-SI");
         order.insert(order.end(), {"Schedule-FBI", "Schedule-FB", "Schedule-IT", "Schedule-TDS2",
                                    "Schedule-TCS", "Schedule-FBT"});
         if (company) order.push_back("Schedule-DDTP");
     } else if (company) {
-        order.insert(order.end(), {"Schedule-SI", "Schedule-EI", "Schedule-MAT", "Schedule-MATC",
-                                   "Schedule-DDT", "Schedule-IT", "Schedule-TDS", "Schedule-TCS",
-                                   "Schedule-DDTP"});
+        order.insert(order.end(),
+                     {"Schedule-SI", "Schedule-EI", "Schedule-MAT", "Schedule-MATC", "Schedule-DDT",
+                      "Schedule-IT", "Schedule-TDS", "Schedule-TCS", "Schedule-DDTP"});
     } else {
         order.insert(order.end(),
                      {"Schedule-EI", "Schedule-SI", "Schedule-IT", "Schedule-TDS", "Schedule-TCS"});
@@ -215,8 +219,8 @@ std::vector<std::string> ScheduleOrder(const Return& r) {
     if (r.form == "ITR4") return BusinessScheduleOrder(r.year);
     if (r.form == "ITR5" || r.form == "ITR6") return FirmOrCompanyScheduleOrder(r.form, r.year);
     if (r.form == "ITR8")
-        return {"Part-A-GEN", "Part-B", "Verification", "Schedule-FBI", "Schedule-FB",
-                "Schedule-FBT"};
+        return {"Part-A-GEN",   "Part-B",      "Verification",
+                "Schedule-FBI", "Schedule-FB", "Schedule-FBT"};
     std::vector<std::string> order = {"Part-A-GEN", "Part-B-TI", "Part-B-TTI", "Taxes Paid",
                                       "Verification"};
     const bool itr3 = r.form == "ITR3";
