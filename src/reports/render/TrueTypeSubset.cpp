@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
@@ -61,6 +60,9 @@ Vec operator-(Vec a, Vec b) {
 Vec operator*(Vec a, double k) {
     return {a.x * k, a.y * k};
 }
+double SquaredLength(Vec a) {
+    return a.x * a.x + a.y * a.y;
+}
 
 // A point of a contour before it is put on the grid of design units, y upward.
 struct Vertex {
@@ -86,51 +88,94 @@ struct Outline {
 // Coordinates are kept within a range whose differences fit the 16-bit
 // deltas of the glyph data.
 constexpr double kCoordinateLimit = 16383;
-// The farthest a quadratic spline strays from the cubic curve it stands for,
-// before rounding to whole units adds up to half a unit more.
-constexpr double kCurveTolerance = 0.5;
+// How far a quadratic spline may stray from the cubic curve it stands for,
+// measured between points of the same parameter (never nearer than the
+// curves themselves are), with its control points already on the grid.
+constexpr double kCurveTolerance = 0.8;
 constexpr int kMaxPiecesPerCubic = 16;
+constexpr int kSamplesPerPiece = 8;
 
 int Grid(double value) {
     return static_cast<int>(std::lround(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)));
 }
 
-// A cubic segment as quadratic ones: the cubic is cut into equal parameter
-// spans, each short enough that the quadratic through its end points with
-// the control point (3(c1 + c2) - (p0 + p3)) / 4 stays within the tolerance
-// of it; that distance is at most sqrt(3)/36 of the cubic's third difference,
-// which shrinks with the cube of the span. A cubic raised from a quadratic
-// has no third difference and gives back its quadratic control point.
-void AddCubic(std::vector<Vertex>& contour, Vec p0, Vec c1, Vec c2, Vec p3) {
-    const Vec third = p3 - c2 * 3 + c1 * 3 - p0;
-    const double error = std::sqrt(3.0) / 36 * std::hypot(third.x, third.y);
-    const int pieces = std::clamp(static_cast<int>(std::ceil(std::cbrt(error / kCurveTolerance))),
-                                  1, kMaxPiecesPerCubic);
-    if (pieces == 1) {
-        contour.push_back({((c1 + c2) * 3 - (p0 + p3)) * 0.25, false});
-        contour.push_back({p3, true});
-        return;
-    }
-    const auto at = [&](double t) {
+Vec OnGrid(Vec point) {
+    return {static_cast<double>(Grid(point.x)), static_cast<double>(Grid(point.y))};
+}
+
+struct Cubic {
+    Vec p0, c1, c2, p3;
+
+    Vec At(double t) const {
         const double s = 1 - t;
         return p0 * (s * s * s) + c1 * (3 * s * s * t) + c2 * (3 * s * t * t) + p3 * (t * t * t);
-    };
-    const auto slope = [&](double t) {
+    }
+    Vec Slope(double t) const {
         const double s = 1 - t;
         return (c1 - p0) * (3 * s * s) + (c2 - c1) * (6 * s * t) + (p3 - c2) * (3 * t * t);
-    };
-    const double span = 1.0 / pieces;
-    Vec start = p0;
-    for (int i = 0; i < pieces; ++i) {
-        const double t0 = i * span;
-        const double t1 = (i + 1) * span;
-        const Vec end = i + 1 == pieces ? p3 : at(t1);
-        const Vec b1 = start + slope(t0) * (span / 3);
-        const Vec b2 = end - slope(t1) * (span / 3);
-        contour.push_back({((b1 + b2) * 3 - (start + end)) * 0.25, false});
-        contour.push_back({end, true});
-        start = end;
     }
+    // The control point of the quadratic through the ends of the part from
+    // t0 to t1 that best follows it, (3(c1 + c2) - (p0 + p3)) / 4 of that part;
+    // for a cubic raised from a quadratic, that quadratic's own control point.
+    Vec QuadraticControl(double t0, double t1) const {
+        const double span = t1 - t0;
+        const Vec start = At(t0), end = At(t1);
+        const Vec b1 = start + Slope(t0) * (span / 3);
+        const Vec b2 = end - Slope(t1) * (span / 3);
+        return ((b1 + b2) * 3 - (start + end)) * 0.25;
+    }
+};
+
+// Whether the quadratic spline of the given control points, whose on-curve
+// points between them are their midpoints, keeps within the tolerance of the
+// cubic.
+bool Follows(const Cubic& cubic, const std::vector<Vec>& controls) {
+    const std::size_t n = controls.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec start = i == 0 ? cubic.p0 : (controls[i - 1] + controls[i]) * 0.5;
+        const Vec end = i + 1 == n ? cubic.p3 : (controls[i] + controls[i + 1]) * 0.5;
+        for (int k = 1; k < kSamplesPerPiece; ++k) {
+            const double u = static_cast<double>(k) / kSamplesPerPiece;
+            const double s = 1 - u;
+            const Vec spline = start * (s * s) + controls[i] * (2 * s * u) + end * (u * u);
+            const Vec off =
+                spline - cubic.At((static_cast<double>(i) + u) / static_cast<double>(n));
+            if (SquaredLength(off) > kCurveTolerance * kCurveTolerance) return false;
+        }
+    }
+    return true;
+}
+
+// A cubic segment as a quadratic spline: the cubic is cut into the fewest
+// equal parameter spans whose quadratics, joined at the midpoints of their
+// control points (which the font implies, so they cost nothing and keep the
+// curve smooth), stay within the tolerance of it. A cubic raised from a
+// quadratic gives back that quadratic's control point.
+void AddCubic(std::vector<Vertex>& contour, const Cubic& cubic) {
+    // A single quadratic strays from the cubic by at most sqrt(3)/36 of its
+    // third difference, and by half of how far its control point moved to
+    // the grid; spans of 1/n of the cubic have 1/n^3 of its third difference.
+    const Vec third = cubic.p3 - cubic.c2 * 3 + cubic.c1 * 3 - cubic.p0;
+    const double single = std::sqrt(3.0) / 36 * std::sqrt(SquaredLength(third));
+    const Vec control = cubic.QuadraticControl(0, 1);
+    const Vec moved = OnGrid(control) - control;
+    if (single + std::sqrt(SquaredLength(moved)) / 2 <= kCurveTolerance) {
+        contour.push_back({OnGrid(control), false});
+        contour.push_back({cubic.p3, true});
+        return;
+    }
+    const int fewest = static_cast<int>(std::ceil(std::cbrt(single / kCurveTolerance)));
+    std::vector<Vec> controls;
+    for (int pieces = std::max(fewest, 1); pieces <= kMaxPiecesPerCubic; ++pieces) {
+        controls.clear();
+        for (int i = 0; i < pieces; ++i) {
+            controls.push_back(OnGrid(cubic.QuadraticControl(static_cast<double>(i) / pieces,
+                                                             static_cast<double>(i + 1) / pieces)));
+        }
+        if (Follows(cubic, controls)) break;
+    }
+    for (const Vec c : controls) contour.push_back({c, false});
+    contour.push_back({cubic.p3, true});
 }
 
 // Puts one contour on the grid: the closing point that repeats the start is
@@ -184,7 +229,7 @@ Outline OutlineOf(const QPainterPath& path) {
             const QPainterPath::Element end = path.elementAt(i + 2);
             const Vec c2{second.x, -second.y};
             const Vec p3{end.x, -end.y};
-            AddCubic(contour, current, point, c2, p3);
+            AddCubic(contour, {current, point, c2, p3});
             i += 2;
             current = p3;
             continue;
