@@ -44,7 +44,7 @@ unsigned U16(const QByteArray& bytes, std::size_t at) {
 // outlines and advances come in design units.
 QRawFont DesignFace(const char* file) {
     const QRawFont probe(QString::fromUtf8(file), 12);
-    return QRawFont(QString::fromUtf8(file), probe.unitsPerEm(), QFont::PreferNoHinting);
+    return QRawFont(QString::fromUtf8(file), probe.unitsPerEm());
 }
 
 // A subset of a face: glyph 0 its .notdef, then one glyph per character.
@@ -56,7 +56,7 @@ struct Cut {
     QRawFont subset;
 };
 
-Cut CutFrom(const char* file, const QString& characters, bool bold = false, bool italic = false) {
+Cut CutFrom(const char* file, const QString& characters) {
     Cut cut;
     cut.source = DesignFace(file);
     const QRawFont& source = cut.source;
@@ -81,11 +81,8 @@ Cut CutFrom(const char* file, const QString& characters, bool bold = false, bool
     face.ascent = static_cast<int>(std::lround(source.ascent()));
     face.descent = static_cast<int>(std::lround(source.descent()));
     face.line_gap = static_cast<int>(std::lround(source.leading()));
-    face.bold = bold;
-    face.italic = italic;
     cut.font = TrueTypeSubset(face, cut.glyphs);
-    cut.subset = QRawFont(QByteArray::fromStdString(cut.font.bytes), source.unitsPerEm(),
-                          QFont::PreferNoHinting);
+    cut.subset = QRawFont(QByteArray::fromStdString(cut.font.bytes), source.unitsPerEm());
     return cut;
 }
 
@@ -161,6 +158,9 @@ TEST(TrueTypeSubset, PrintsTheGlyphsOfTheFaceItIsCutFrom) {
         ASSERT_TRUE(cut.subset.isValid());
         const std::size_t count = cut.glyphs.size();
         EXPECT_EQ(U16(cut.subset.fontTable("maxp"), 4), count);
+        EXPECT_EQ(cut.subset.ascent(), std::round(cut.source.ascent()));
+        EXPECT_EQ(cut.subset.descent(), std::round(cut.source.descent()));
+        EXPECT_EQ(cut.subset.leading(), std::round(cut.source.leading()));
 
         for (std::size_t i = 0; i < count; ++i) {
             SCOPED_TRACE("glyph " + std::to_string(i));
