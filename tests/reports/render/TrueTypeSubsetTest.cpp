@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRawFont>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -224,7 +225,7 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
             return sum;
         };
         std::vector<std::string> tags;
-        std::size_t glyf = 0, glyf_length = 0, loca = 0, loca_length = 0;
+        std::size_t glyf_length = 0, loca = 0, loca_length = 0;
         for (unsigned t = 0; t < tables; ++t) {
             const std::size_t record = 12 + 16 * t;
             const std::string tag = bytes.substr(record, 4);
@@ -239,7 +240,7 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
                 EXPECT_EQ(U16(bytes, offset + 50), 1u);  // long glyph locations
             }
             EXPECT_EQ(U32(bytes, record + 4), sum);
-            if (tag == "glyf") glyf = offset, glyf_length = length;
+            if (tag == "glyf") glyf_length = length;
             if (tag == "loca") loca = offset, loca_length = length;
         }
         EXPECT_EQ(tags, (std::vector<std::string>{"OS/2", "cmap", "glyf", "head", "hhea", "hmtx",
@@ -256,7 +257,6 @@ TEST(TrueTypeSubset, TableDirectoryAndChecksums) {
             EXPECT_EQ(start % 4, 0u);
             EXPECT_EQ(start == end, cut.glyphs[i].outline.isEmpty()) << i;
         }
-        (void)glyf;
     }
 }
 
