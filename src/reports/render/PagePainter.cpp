@@ -23,40 +23,14 @@ bool Visible(Colour colour) {
     return (colour >> 24) != 0;
 }
 
-Qt::Alignment Alignment(const PreparedObject& object) {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    if (object.halign == HAlign::kCenter) alignment = Qt::AlignHCenter;
-    if (object.halign == HAlign::kRight) alignment = Qt::AlignRight;
-    if (object.valign == VAlign::kTop) alignment |= Qt::AlignTop;
-    if (object.valign == VAlign::kCenter) alignment |= Qt::AlignVCenter;
-    if (object.valign == VAlign::kBottom) alignment |= Qt::AlignBottom;
-    return alignment;
-}
-
-// The baseline of one line of text in a box, by vertical alignment.
-qreal Baseline(const QRectF& box, qreal ascent, qreal descent, VAlign valign) {
-    if (valign == VAlign::kTop) return box.top() + ascent;
-    if (valign == VAlign::kBottom) return box.bottom() - descent;
-    return box.center().y() + (ascent - descent) / 2;
-}
-
 }  // namespace
 
 PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const QtTextMeasurer* fonts)
     : document_(document), texts_mode_(texts) {
     const QtTextMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
     for (const FontSpec& font : document.fonts) {
-        fonts_.push_back(ReportFont(font));
-        const ReportFace& face = faces.Face(font);
-        FontGlyphs glyphs;
-        glyphs.raw = face.AtSize(PixelSize(font));
-        glyphs.ascent = glyphs.raw.ascent();
-        glyphs.descent = glyphs.raw.descent();
-        glyphs.underline = font.underline;
-        glyphs.glyph = face.Glyphs();
-        const std::array<double, 256> advances = face.GlyphAdvancesAt(PixelSize(font));
-        std::copy(advances.begin(), advances.end(), glyphs.advance.begin());
-        glyphs_.push_back(std::move(glyphs));
+        if (texts == Texts::kOneByOne) fonts_.push_back(ReportFont(font));
+        faces_.push_back(SizeFace(faces.Face(font), font));
     }
     for (const Picture& picture : document.pictures) {
         QImage image;
@@ -103,29 +77,17 @@ void PagePainter::Paint(std::size_t page_index, QPainter& painter) {
     painter.restore();
 }
 
-qreal PagePainter::Advance(const FontGlyphs& font, std::string_view text) const {
-    qreal advance = 0;
-    for (const char c : text) advance += font.advance[static_cast<unsigned char>(c)];
-    return advance;
-}
-
 void PagePainter::DrawText(const PreparedPage& page, const PreparedObject& object,
                            QPainter& painter) {
     const std::string_view text = page.Text(object);
     if (text.empty()) return;
-    if (object.Has(kRotated)) {
-        DrawTurnedText(text, object, painter);
+    if (!object.Has(kRotated)) {
+        DrawPlacedText(text, object, painter);
         return;
     }
-    DrawUprightText(text, object, painter);
-}
-
-// A turned text is laid out upright in a box as wide as its own box is high,
-// then turned a quarter to the left about the box's bottom left corner. Its
-// glyphs are drawn at once, under the turn, rather than gathered with the
-// upright ones.
-void PagePainter::DrawTurnedText(std::string_view text, const PreparedObject& object,
-                                 QPainter& painter) {
+    // A turned text is laid out upright in a box as wide as its own box is
+    // high, then turned a quarter to the left about the box's bottom left
+    // corner.
     PreparedObject upright = object;
     upright.x = 0;
     upright.y = 0;
@@ -135,103 +97,90 @@ void PagePainter::DrawTurnedText(std::string_view text, const PreparedObject& ob
     painter.translate(object.x, object.y + object.h);
     painter.rotate(-90);
     turned_ = true;
-    DrawUprightText(text, upright, painter);
+    DrawPlacedText(text, upright, painter);
     turned_ = false;
     painter.restore();
 }
 
-void PagePainter::DrawUprightText(std::string_view text, const PreparedObject& object,
-                                  QPainter& painter) {
-    if (object.cell > 0) {
-        AddCells(object, text, painter);
-        return;
-    }
-    const FontGlyphs& font = glyphs_[object.font];
-    const QRectF box(object.x + object.padding_x + object.indent, object.y + object.padding_y,
-                     object.w - 2 * object.padding_x - object.indent,
-                     object.h - 2 * object.padding_y);
-    const bool one_line = text.find('\n') == std::string_view::npos;
-    const qreal advance = one_line ? Advance(font, text) : 0;
-    // A line taller than its box is not cut: the glyphs stay whole, as on the
-    // paper form; only a text wider than its box is.
-    const bool overflows = advance > box.width() + 0.01;
-    if (!one_line || (overflows && object.Has(kWrap))) {
-        DrawTextSlowly(FromAnsi(text), object, object.Has(kClip), painter);
-        return;
-    }
-    qreal x = box.left();
-    if (object.halign == HAlign::kRight) x = box.right() - advance;
-    if (object.halign == HAlign::kCenter) x = box.center().x() - advance / 2;
-    const qreal baseline = Baseline(box, font.ascent, font.descent, object.valign);
-    if ((overflows && object.Has(kClip)) || font.underline) {
-        painter.save();
-        if (overflows && object.Has(kClip)) painter.setClipRect(Box(object), Qt::IntersectClip);
-        painter.setPen(ToQColor(object.colour));
-        painter.setFont(fonts_[object.font]);
-        painter.drawText(QPointF(x, baseline), FromAnsi(text));
-        painter.restore();
-        return;
-    }
-    AddGlyphs(object, text, x, baseline, painter);
-}
-
-void PagePainter::DrawTextSlowly(const QString& text, const PreparedObject& object, bool clip,
+// Texts are gathered by font and colour and drawn with the frames; a text
+// that is cut at its box or turned is drawn at once, under its clip or turn.
+void PagePainter::DrawPlacedText(std::string_view text, const PreparedObject& object,
                                  QPainter& painter) {
-    const QRectF box(object.x + object.padding_x + object.indent, object.y + object.padding_y,
-                     object.w - 2 * object.padding_x - object.indent,
-                     object.h - 2 * object.padding_y);
-    int flags = static_cast<int>(Alignment(object));
-    if (object.Has(kWrap)) flags |= Qt::TextWordWrap;
-    if (!clip) flags |= Qt::TextDontClip;
-    painter.save();
-    painter.setPen(ToQColor(object.colour));
-    painter.setFont(fonts_[object.font]);
-    painter.drawText(box, flags, text);
-    painter.restore();
-}
-
-void PagePainter::AddGlyphs(const PreparedObject& object, std::string_view text, qreal x,
-                            qreal baseline, QPainter& painter) {
-    if (texts_mode_ == Texts::kOneByOne || turned_) {
+    const PlacedText placed = PlaceText(text, object, faces_[object.font]);
+    const bool at_once = placed.clipped || turned_ || texts_mode_ == Texts::kOneByOne;
+    if (at_once) {
         painter.save();
         painter.setPen(ToQColor(object.colour));
+        if (placed.clipped) {
+            painter.setClipRect(QRectF(placed.clip.x, placed.clip.y, placed.clip.w, placed.clip.h),
+                                Qt::IntersectClip);
+        }
+    }
+    if (texts_mode_ == Texts::kOneByOne) {
+        // As texts, for outputs that keep them; the font underlines them.
         painter.setFont(fonts_[object.font]);
-        painter.drawText(QPointF(x, baseline), FromAnsi(text));
+        for (const PlacedLine& line : placed.lines)
+            painter.drawText(QPointF(line.x, line.baseline), FromAnsi(line.text));
         painter.restore();
         return;
     }
-    auto batch = std::find_if(texts_.begin(), texts_.end(), [&](const TextBatch& b) {
+    TextBatch own{object.font, object.colour, {}, {}};
+    TextBatch& batch = at_once ? own : Batch(object);
+    for (const PlacedLine& line : placed.lines) {
+        AddGlyphs(object, line, batch);
+        DrawUnderline(object, line, at_once, painter);
+    }
+    if (at_once) {
+        if (!own.glyphs.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(faces_[object.font].raw);
+            run.setGlyphIndexes(own.glyphs);
+            run.setPositions(own.positions);
+            painter.setPen(ToQColor(object.colour));
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        painter.restore();
+    }
+}
+
+PagePainter::TextBatch& PagePainter::Batch(const PreparedObject& object) {
+    const auto batch = std::find_if(texts_.begin(), texts_.end(), [&](const TextBatch& b) {
         return b.font == object.font && b.colour == object.colour;
     });
-    if (batch == texts_.end()) {
-        texts_.push_back(TextBatch{object.font, object.colour, {}, {}});
-        batch = texts_.end() - 1;
-    }
-    const FontGlyphs& font = glyphs_[object.font];
-    for (const char c : text) {
+    if (batch != texts_.end()) return *batch;
+    texts_.push_back(TextBatch{object.font, object.colour, {}, {}});
+    return texts_.back();
+}
+
+void PagePainter::AddGlyphs(const PreparedObject& object, const PlacedLine& line,
+                            TextBatch& batch) const {
+    const SizedFace& font = faces_[object.font];
+    qreal x = line.x;
+    for (const char c : line.text) {
         const auto byte = static_cast<unsigned char>(c);
         // Blanks and control characters leave room but draw nothing, nor
         // does a character the font lacks.
         if (byte > ' ' && font.glyph[byte] != 0) {
-            batch->glyphs.append(font.glyph[byte]);
-            batch->positions.append(QPointF(x, baseline));
+            batch.glyphs.append(font.glyph[byte]);
+            batch.positions.append(QPointF(x, line.baseline));
         }
         x += font.advance[byte];
     }
 }
 
-// One character centred in each cell: the letter boxes of the paper form.
-void PagePainter::AddCells(const PreparedObject& object, std::string_view text, QPainter& painter) {
-    const FontGlyphs& font = glyphs_[object.font];
-    const QRectF box(object.x, object.y + object.padding_y, object.w,
-                     object.h - 2 * object.padding_y);
-    const qreal baseline = Baseline(box, font.ascent, font.descent, object.valign);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const qreal cell_left = object.x + static_cast<qreal>(i) * object.cell;
-        const qreal advance = font.advance[static_cast<unsigned char>(text[i])];
-        AddGlyphs(object, text.substr(i, 1), cell_left + (object.cell - advance) / 2, baseline,
-                  painter);
+void PagePainter::DrawUnderline(const PreparedObject& object, const PlacedLine& line,
+                                bool at_once, QPainter& painter) {
+    const SizedFace& font = faces_[object.font];
+    if (!font.underline || line.width <= 0) return;
+    const qreal y = line.baseline + font.underline_offset;
+    const QLineF underline(line.x, y, line.x + line.width, y);
+    if (!at_once) {
+        Strokes(object.colour, static_cast<float>(font.underline_thickness)).lines.append(underline);
+        return;
     }
+    painter.setPen(
+        QPen(ToQColor(object.colour), font.underline_thickness, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(underline);
 }
 
 PagePainter::StrokeBatch& PagePainter::Strokes(Colour colour, float width) {
@@ -299,7 +248,7 @@ void PagePainter::Flush(QPainter& painter) {
     for (const TextBatch& batch : texts_) {
         if (batch.glyphs.isEmpty()) continue;
         QGlyphRun run;
-        run.setRawFont(glyphs_[batch.font].raw);
+        run.setRawFont(faces_[batch.font].raw);
         run.setGlyphIndexes(batch.glyphs);
         run.setPositions(batch.positions);
         painter.setPen(ToQColor(batch.colour));

@@ -18,6 +18,7 @@
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/TextMeasurer.h"
 #include "reports/render/ReportFace.h"
+#include "reports/render/TextPlacement.h"
 
 namespace orvane {
 
@@ -60,14 +61,6 @@ class PagePainter {
     void Paint(std::size_t page_index, QPainter& painter);
 
   private:
-    // The glyph and advance of each Windows-1252 character in one font.
-    struct FontGlyphs {
-        QRawFont raw;
-        std::array<quint32, 256> glyph{};
-        std::array<qreal, 256> advance{};
-        qreal ascent = 0, descent = 0;
-        bool underline = false;
-    };
     struct TextBatch {
         std::uint16_t font;
         Colour colour;
@@ -82,30 +75,27 @@ class PagePainter {
     };
 
     void DrawText(const PreparedPage& page, const PreparedObject& object, QPainter& painter);
-    void DrawUprightText(std::string_view text, const PreparedObject& object, QPainter& painter);
-    void DrawTurnedText(std::string_view text, const PreparedObject& object, QPainter& painter);
-    void DrawTextSlowly(const QString& text, const PreparedObject& object, bool clip,
-                        QPainter& painter);
-    void AddGlyphs(const PreparedObject& object, std::string_view text, qreal x, qreal baseline,
-                   QPainter& painter);
-    void AddCells(const PreparedObject& object, std::string_view text, QPainter& painter);
+    void DrawPlacedText(std::string_view text, const PreparedObject& object, QPainter& painter);
+    void AddGlyphs(const PreparedObject& object, const PlacedLine& line, TextBatch& batch) const;
+    TextBatch& Batch(const PreparedObject& object);
+    void DrawUnderline(const PreparedObject& object, const PlacedLine& line, bool at_once,
+                       QPainter& painter);
     void DrawBox(const PreparedObject& object, QPainter& painter);
     void DrawCheckBox(const PreparedObject& object, QPainter& painter);
     void DrawBarcode(const PreparedPage& page, const PreparedObject& object, QPainter& painter);
     void DrawPicture(const PreparedObject& object, QPainter& painter);
     StrokeBatch& Strokes(Colour colour, float width);
-    qreal Advance(const FontGlyphs& font, std::string_view text) const;
     void Flush(QPainter& painter);
 
     const PreparedDocument& document_;
     Texts texts_mode_;
     QtTextMeasurer own_fonts_;  // the faces when none are given
-    std::vector<QFont> fonts_;
-    std::vector<FontGlyphs> glyphs_;
+    std::vector<QFont> fonts_;  // for texts drawn one by one
+    std::vector<SizedFace> faces_;
     std::vector<QImage> pictures_;
     std::vector<TextBatch> texts_;
     std::vector<StrokeBatch> strokes_;
-    bool turned_ = false;  // drawing a turned text: glyphs go straight to the painter
+    bool turned_ = false;  // drawing a turned text: it goes straight to the painter
 };
 
 // Draws one sheet of a document (see PagePainter).

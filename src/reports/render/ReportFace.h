@@ -2,14 +2,16 @@
 
 #include <QRawFont>
 #include <array>
+#include <string>
 
 #include "reports/engine/TemplateModel.h"
 #include "reports/engine/TextMeasurer.h"
 
 namespace orvane {
 
-// One face of the report fonts (a family in one weight and slant), looked up
-// once; its sizes are derived from it without asking the font database again.
+// One face of the report fonts (a family in one weight and slant), read once
+// from its file (or looked up by name when the family has none); its sizes
+// are derived from it without asking the font database again.
 // Its width table holds the advance of each character of the code page in
 // the face's design units; the advances at a pixel size are worked out from
 // it as the font engine scales them (16.16 fixed point, kept to 1/64 of a
@@ -31,8 +33,28 @@ class ReportFace {
     const std::array<quint32, 256>& Glyphs() const { return glyph_; }
     std::array<double, 256> GlyphAdvancesAt(int pixel_size) const;
 
+    // The face at one pixel per design unit, whose glyph outlines are in
+    // design units, for embedding the face into a document.
+    const QRawFont& Design() const { return design_; }
+    int UnitsPerEm() const { return units_per_em_; }
+    // The advance of each character's glyph in design units.
+    const std::array<int, 256>& DesignAdvances() const { return design_advance_; }
+    // The face's PostScript name ("LiberationSans-Bold").
+    const std::string& PostScriptName() const { return postscript_name_; }
+    // From the face's PostScript table: the underline, its top below the
+    // baseline and its thickness in design units, and the slant in degrees
+    // (negative leaning forward).
+    int UnderlinePosition() const { return underline_position_; }
+    int UnderlineThickness() const { return underline_thickness_; }
+    double ItalicAngle() const { return italic_angle_; }
+
   private:
     QRawFont face_;
+    QRawFont design_;
+    std::string postscript_name_;
+    int underline_position_ = 0;
+    int underline_thickness_ = 0;
+    double italic_angle_ = 0;
     int units_per_em_ = 0;
     std::array<quint32, 256> glyph_{};
     std::array<int, 256> design_advance_{};  // of each character's glyph, in font units

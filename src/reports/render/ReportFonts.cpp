@@ -1,5 +1,6 @@
 #include "reports/render/ReportFonts.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -15,40 +16,68 @@ namespace {
 struct FamilyMapping {
     std::string_view template_family;
     const char* printed_family;
+    // The files of the regular, bold, italic and bold italic faces.
+    std::array<const char*, 4> files;
 };
 
 constexpr std::array<FamilyMapping, 4> kFamilies = {{
-    {"Book Antiqua", "P052"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Arial", "Liberation Sans"},
+    {"Book Antiqua",
+     "P052",
+     {"/usr/share/fonts/opentype/urw-base35/P052-Roman.otf",
+      "/usr/share/fonts/opentype/urw-base35/P052-Bold.otf",
+      "/usr/share/fonts/opentype/urw-base35/P052-Italic.otf",
+      "/usr/share/fonts/opentype/urw-base35/P052-BoldItalic.otf"}},
+    {"Times New Roman",
+     "Liberation Serif",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"}},
+    {"Courier New",
+     "Liberation Mono",
+     {"/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationMono-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationMono-BoldItalic.ttf"}},
+    {"Arial",
+     "Liberation Sans",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf"}},
 }};
 
-// fontconfig lists P052 twice (OpenType and Type 1) and names it "P052 [UKWN]"
-// then; loading the OpenType files ourselves gives the plain family.
-constexpr std::array<const char*, 4> kP052Files = {
-    "/usr/share/fonts/opentype/urw-base35/P052-Roman.otf",
-    "/usr/share/fonts/opentype/urw-base35/P052-Bold.otf",
-    "/usr/share/fonts/opentype/urw-base35/P052-Italic.otf",
-    "/usr/share/fonts/opentype/urw-base35/P052-BoldItalic.otf",
-};
+const FamilyMapping* MappingOf(std::string_view template_family) {
+    const auto found =
+        std::find_if(kFamilies.begin(), kFamilies.end(),
+                     [&](const FamilyMapping& m) { return m.template_family == template_family; });
+    return found != kFamilies.end() ? &*found : nullptr;
+}
 
 }  // namespace
 
+// fontconfig lists P052 twice (OpenType and Type 1) and names it "P052 [UKWN]"
+// then; loading the OpenType files ourselves gives the plain family.
 void InstallReportFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const char* file : kP052Files)
+        for (const char* file : kFamilies.front().files)
             QFontDatabase::addApplicationFont(QString::fromUtf8(file));
     });
 }
 
 QString PrintedFamily(std::string_view template_family) {
-    const auto found =
-        std::find_if(kFamilies.begin(), kFamilies.end(),
-                     [&](const FamilyMapping& m) { return m.template_family == template_family; });
-    if (found != kFamilies.end()) return QString::fromLatin1(found->printed_family);
+    const FamilyMapping* mapping = MappingOf(template_family);
+    if (mapping != nullptr) return QString::fromLatin1(mapping->printed_family);
     return FromAnsi(template_family);
+}
+
+QString PrintedFontFile(const FontSpec& font) {
+    const FamilyMapping* mapping = MappingOf(font.family);
+    if (mapping == nullptr) return {};
+    const auto style = static_cast<std::size_t>((font.bold ? 1 : 0) + (font.italic ? 2 : 0));
+    QString file = QString::fromUtf8(mapping->files.at(style));
+    return QFileInfo::exists(file) ? file : QString();
 }
 
 QFont ReportFont(const FontSpec& font_spec) {

@@ -15,6 +15,11 @@ namespace orvane {
 // (fonts-liberation2). Other families are asked for by their own name.
 QString PrintedFamily(std::string_view template_family);
 
+// The file of the face a template font prints with (family, weight and
+// slant), for the families above; empty for other families or when the file
+// is not installed, which then are looked up by name.
+QString PrintedFontFile(const FontSpec& font);
+
 // Makes the fonts that the system does not list under their plain family
 // known to the toolkit; done once, before the first report font is made.
 void InstallReportFonts();
