@@ -1,9 +1,7 @@
 #include "reports/render/DocumentExport.h"
 
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
@@ -17,12 +15,11 @@
 #include "reports/render/HtmlExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/PdfDocumentInfo.h"
+#include "reports/render/PdfWriter.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {
 namespace {
-
-constexpr double kPdfResolution = 1200;
 
 constexpr std::array<ExportFormatInfo, 9> kFormats = {{
     {ExportFormat::kPdf, "PDF file", ".pdf", "", false},
@@ -52,11 +49,6 @@ QString ToQString(const std::filesystem::path& path) {
     throw UnableToWrite(path, 0);
 }
 
-QPageSize PageSizeOf(const PreparedPage& page) {
-    const QSizeF millimetres(page.width / kUnitsPerMillimetre, page.height / kUnitsPerMillimetre);
-    return QPageSize(millimetres, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-}
-
 std::string DocumentTitle(const PreparedDocument& document, const std::filesystem::path& out) {
     return document.name.empty() ? out.stem().string() : document.name;
 }
@@ -70,40 +62,23 @@ bool Report(const ExportProgress& progress, int done, int total) {
     return !progress || progress(done, total);
 }
 
+void WriteText(const std::filesystem::path& out, const std::string& text) {
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) ThrowUnableToWrite(out);
+}
+
 bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
               const ExportProgress& progress, const ExportSettings& settings) {
-    {
-        QPdfWriter writer(ToQString(out));
-        writer.setResolution(static_cast<int>(kPdfResolution));
-        writer.setCreator(
-            QString::fromUtf8(kPdfCreator.data(), static_cast<qsizetype>(kPdfCreator.size())));
-        writer.setTitle(FromAnsi(DocumentTitle(document, out)));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!document.pages.empty()) writer.setPageSize(PageSizeOf(document.pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer)) ThrowUnableToWrite(out);
-        PagePainter pages(document, PagePainter::Texts::kGlyphRuns, settings.fonts);
-        const int total = static_cast<int>(document.pages.size());
-        for (int i = 0; i < total; ++i) {
-            if (i > 0) {
-                writer.setPageSize(PageSizeOf(document.pages[static_cast<std::size_t>(i)]));
-                writer.newPage();
-            }
-            painter.save();
-            UseUnits(painter, kPdfResolution);
-            pages.Paint(static_cast<std::size_t>(i), painter);
-            painter.restore();
-            if (!Report(progress, i + 1, total)) {
-                painter.end();
-                RemoveAll({out});
-                return false;
-            }
-        }
-        if (!painter.end()) ThrowUnableToWrite(out);
-    }
-    AddPdfDocumentInfo(out, PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
-                                            std::string(kPdfSubject), std::string(kPdfCreator),
-                                            std::time(nullptr)});
+    const QtTextMeasurer own_faces;
+    const QtTextMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
+    const std::optional<std::string> file = PdfFileOf(
+        document,
+        PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
+                        std::string(kPdfSubject), std::string(kPdfCreator), std::time(nullptr)},
+        faces, progress);
+    if (!file) return false;
+    WriteText(out, *file);
     return true;
 }
 
@@ -175,12 +150,6 @@ bool WriteSvgs(const PreparedDocument& document, const std::vector<std::filesyst
         }
     }
     return true;
-}
-
-void WriteText(const std::filesystem::path& out, const std::string& text) {
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!file) ThrowUnableToWrite(out);
 }
 
 }  // namespace

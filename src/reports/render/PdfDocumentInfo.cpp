@@ -1,47 +1,12 @@
 #include "reports/render/PdfDocumentInfo.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string_view>
 
-#include "Error.h"
-#include "FileErrors.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
-
-// The number that follows `key` in the last trailer of the file.
-std::optional<long> TrailerNumber(std::string_view text, std::string_view key) {
-    const auto trailer = text.rfind("trailer");
-    if (trailer == std::string_view::npos) return std::nullopt;
-    const auto at = text.find(key, trailer);
-    if (at == std::string_view::npos) return std::nullopt;
-    std::size_t i = at + key.size();
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n')) ++i;
-    long value = 0;
-    bool digits = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true) {
-        value = value * 10 + (text[i] - '0');
-    }
-    return digits ? std::optional<long>(value) : std::nullopt;
-}
-
-std::optional<long> LastStartXref(std::string_view text) {
-    const auto at = text.rfind("startxref");
-    if (at == std::string_view::npos) return std::nullopt;
-    std::size_t i = at + 9;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n')) ++i;
-    long value = 0;
-    bool digits = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true) {
-        value = value * 10 + (text[i] - '0');
-    }
-    return digits ? std::optional<long>(value) : std::nullopt;
-}
 
 // A PDF text string in UTF-16BE with its byte-order mark, written in hex.
 std::string TextString(std::string_view ansi) {
@@ -90,36 +55,12 @@ std::string PdfDate(std::time_t time) {
 
 }  // namespace
 
-void AddPdfDocumentInfo(const std::filesystem::path& pdf, const PdfDocumentInfo& info) {
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto size = TrailerNumber(text, "/Size");
-    const auto root = TrailerNumber(text, "/Root");
-    const auto previous = LastStartXref(text);
-    if (!in.good() && !in.eof()) throw Error("Unable to read " + pdf.string());
-    if (!size || !root || !previous)
-        throw Error(pdf.string() + " is not a PDF file that can be updated");
-
-    const long object = *size;
-    std::string update = "\n";
-    const auto object_offset = static_cast<long>(text.size() + update.size());
-    update += std::to_string(object) + " 0 obj\n<<\n/Title " + TextString(info.title) +
-              "\n/Author " + TextString(info.author) + "\n/Subject " + TextString(info.subject) +
-              "\n/Creator " + TextString(info.creator) + "\n/Producer " + TextString(info.creator) +
-              (info.created != 0 ? "\n/CreationDate " + PdfDate(info.created) : std::string()) +
-              "\n>>\nendobj\n";
-    const auto xref_offset = static_cast<long>(text.size() + update.size());
-    char entry[32];
-    std::snprintf(entry, sizeof entry, "%010ld 00000 n \n", object_offset);
-    update += "xref\n" + std::to_string(object) + " 1\n" + entry;
-    update += "trailer\n<<\n/Size " + std::to_string(object + 1) + "\n/Root " +
-              std::to_string(*root) + " 0 R\n/Info " + std::to_string(object) + " 0 R\n/Prev " +
-              std::to_string(*previous) + "\n>>\nstartxref\n" + std::to_string(xref_offset) +
-              "\n%%EOF\n";
-
-    std::ofstream out(pdf, std::ios::binary | std::ios::app);
-    out.write(update.data(), static_cast<std::streamsize>(update.size()));
-    if (!out) throw UnableToWrite(pdf, errno);
+std::string PdfInfoDictionary(const PdfDocumentInfo& info) {
+    return "<<\n/Title " + TextString(info.title) + "\n/Author " + TextString(info.author) +
+           "\n/Subject " + TextString(info.subject) + "\n/Creator " + TextString(info.creator) +
+           "\n/Producer " + TextString(info.creator) +
+           (info.created != 0 ? "\n/CreationDate " + PdfDate(info.created) : std::string()) +
+           "\n>>";
 }
 
 }  // namespace orvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 namespace orvane {
@@ -15,10 +14,7 @@ struct PdfDocumentInfo {
     std::time_t created = 0;  // the creation date; 0: none
 };
 
-// Sets the document properties of a finished PDF file by appending an
-// incremental update (a new information dictionary, its cross-reference
-// section and trailer), as PDF readers and editors do; the pages stay as
-// written. Throws Error when the file cannot be read back or written.
-void AddPdfDocumentInfo(const std::filesystem::path& pdf, const PdfDocumentInfo& info);
+// The information dictionary of a PDF file that holds them.
+std::string PdfInfoDictionary(const PdfDocumentInfo& info);
 
 }  // namespace orvane

@@ -1,0 +1,94 @@
+#include "reports/render/PdfFile.h"
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Error.h"
+
+namespace orvane {
+
+int PdfFile::Reserve() {
+    bodies_.emplace_back();
+    return static_cast<int>(bodies_.size());
+}
+
+void PdfFile::Set(int number, std::string body) {
+    bodies_.at(static_cast<std::size_t>(number - 1)) = std::move(body);
+}
+
+int PdfFile::Add(std::string body) {
+    const int number = Reserve();
+    Set(number, std::move(body));
+    return number;
+}
+
+int PdfFile::AddStream(std::string_view entries, std::string_view data, bool compress) {
+    const std::string deflated = compress ? Deflated(data) : std::string();
+    const std::string_view written = compress ? std::string_view(deflated) : data;
+    std::string body = "<<";
+    body += entries;
+    body += "/Length " + std::to_string(written.size());
+    if (compress) body += "/Filter/FlateDecode";
+    body += ">>\nstream\n";
+    body += written;
+    body += "\nendstream";
+    return Add(std::move(body));
+}
+
+std::string PdfFile::Bytes(int root, int info) const {
+    // The binary comment tells transfer programs the file is not text.
+    std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<std::size_t> offsets;
+    offsets.reserve(bodies_.size());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        offsets.push_back(file.size());
+        file += std::to_string(i + 1) + " 0 obj\n";
+        file += bodies_[i];
+        file += "\nendobj\n";
+    }
+    const std::size_t xref = file.size();
+    file += "xref\n0 " + std::to_string(bodies_.size() + 1) + "\n0000000000 65535 f \n";
+    char entry[24];
+    for (const std::size_t offset : offsets) {
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        file += entry;
+    }
+    file += "trailer\n<</Size " + std::to_string(bodies_.size() + 1) + "/Root " +
+            std::to_string(root) + " 0 R/Info " + std::to_string(info) + " 0 R>>\nstartxref\n" +
+            std::to_string(xref) + "\n%%EOF\n";
+    return file;
+}
+
+std::string Deflated(std::string_view data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string out(size, '\0');
+    const int result = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                                 reinterpret_cast<const Bytef*>(data.data()),
+                                 static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
+    if (result != Z_OK) throw Error("Out of memory while compressing a PDF stream");
+    out.resize(size);
+    return out;
+}
+
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value) || std::abs(value) < 0.0005) {
+        out += '0';
+        return;
+    }
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    const char* last = end;
+    while (last[-1] == '0') --last;
+    if (last[-1] == '.') --last;
+    out.append(text, static_cast<std::size_t>(last - text));
+}
+
+}  // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The objects of a PDF file being written, numbered from 1, and the file
+// they make: header, objects, cross-reference table and trailer.
+class PdfFile {
+  public:
+    // A number for an object whose body is set later.
+    int Reserve();
+    // Sets the body of a reserved object: what stands between "obj" and
+    // "endobj".
+    void Set(int number, std::string body);
+    int Add(std::string body);
+    // A stream object: `entries` are the dictionary's own entries besides
+    // its length and filter. Deflated when `compress`.
+    int AddStream(std::string_view entries, std::string_view data, bool compress = true);
+
+    // The whole file, with `root` as its catalogue and `info` as its
+    // information dictionary.
+    std::string Bytes(int root, int info) const;
+
+  private:
+    std::vector<std::string> bodies_;
+};
+
+// Data compressed for the Flate filter.
+std::string Deflated(std::string_view data);
+
+// Appends a number as PDF writes it: at most three decimals, no exponent.
+void AppendNumber(std::string& out, double value);
+
+}  // namespace orvane
