@@ -55,7 +55,13 @@ int RunExport(int argc, char** argv, const orvane::CommandLineOptions& options) 
         if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
     });
     QGuiApplication application(argc, argv);
-    return orvane::RunHeadless(options, std::cout, std::cerr);
+    const int status = orvane::RunHeadless(options, std::cout, std::cerr);
+    // Every file of the run is written and closed by now. Taking the toolkit
+    // down would first load the system's whole font configuration only to
+    // discard it, costing more than the print itself: the run ends here.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const Qt
     const QtTextMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
     for (const FontSpec& font : document.fonts) {
         if (texts == Texts::kOneByOne) fonts_.push_back(ReportFont(font));
-        faces_.push_back(SizeFace(faces.Face(font), font));
+        const ReportFace& face = faces.Face(font);
+        faces_.push_back(SizeFace(face, font));
+        raws_.push_back(face.AtSize(PixelSize(font)));
     }
     for (const Picture& picture : document.pictures) {
         QImage image;
@@ -133,7 +135,7 @@ void PagePainter::DrawPlacedText(std::string_view text, const PreparedObject& ob
     if (at_once) {
         if (!own.glyphs.isEmpty()) {
             QGlyphRun run;
-            run.setRawFont(faces_[object.font].raw);
+            run.setRawFont(raws_[object.font]);
             run.setGlyphIndexes(own.glyphs);
             run.setPositions(own.positions);
             painter.setPen(ToQColor(object.colour));
@@ -248,7 +250,7 @@ void PagePainter::Flush(QPainter& painter) {
     for (const TextBatch& batch : texts_) {
         if (batch.glyphs.isEmpty()) continue;
         QGlyphRun run;
-        run.setRawFont(faces_[batch.font].raw);
+        run.setRawFont(raws_[batch.font]);
         run.setGlyphIndexes(batch.glyphs);
         run.setPositions(batch.positions);
         painter.setPen(ToQColor(batch.colour));

@@ -92,6 +92,7 @@ class PagePainter {
     QtTextMeasurer own_fonts_;  // the faces when none are given
     std::vector<QFont> fonts_;  // for texts drawn one by one
     std::vector<SizedFace> faces_;
+    std::vector<QRawFont> raws_;  // of each font, for glyph runs
     std::vector<QImage> pictures_;
     std::vector<TextBatch> texts_;
     std::vector<StrokeBatch> strokes_;

@@ -62,12 +62,16 @@ std::string PdfFile::Bytes(int root, int info) const {
     return file;
 }
 
+// A light compression: files a little larger than at the library's default
+// level, written in much less time.
+constexpr int kCompressionLevel = 3;
+
 std::string Deflated(std::string_view data) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::string out(size, '\0');
     const int result = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
                                  reinterpret_cast<const Bytef*>(data.data()),
-                                 static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION);
+                                 static_cast<uLong>(data.size()), kCompressionLevel);
     if (result != Z_OK) throw Error("Out of memory while compressing a PDF stream");
     out.resize(size);
     return out;

@@ -1,6 +1,5 @@
 #include "reports/render/PdfFonts.h"
 
-#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -127,13 +126,12 @@ std::string PdfFonts::Write(PdfFile& file) const {
 }
 
 std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
-    const QRawFont& design = face.face->Design();
     const int units = face.face->UnitsPerEm();
     std::vector<SubsetGlyph> glyphs;
     glyphs.reserve(face.glyphs.size());
     for (std::size_t code = 0; code < face.glyphs.size(); ++code) {
         SubsetGlyph glyph;
-        if (code > 0) glyph.outline = design.pathForGlyph(face.glyphs[code]);
+        if (code > 0) glyph.outline = face.face->Outline(face.glyphs[code]);
         glyph.advance = face.advances[code];
         glyph.character = face.characters[code];
         glyphs.push_back(std::move(glyph));
@@ -141,12 +139,13 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
     SubsetFace subset;
     subset.postscript_name = face.face->PostScriptName();
     subset.units_per_em = units;
-    subset.ascent = static_cast<int>(std::lround(design.ascent()));
-    subset.descent = static_cast<int>(std::lround(design.descent()));
-    subset.line_gap = static_cast<int>(std::lround(design.leading()));
+    const FaceHeights heights = face.face->HeightsAt(units);
+    subset.ascent = static_cast<int>(std::lround(heights.ascent));
+    subset.descent = static_cast<int>(std::lround(heights.descent));
+    subset.line_gap = static_cast<int>(std::lround(heights.leading));
     subset.italic_angle = face.face->ItalicAngle();
-    subset.bold = design.weight() >= QFont::DemiBold;
-    subset.italic = design.style() != QFont::StyleNormal;
+    subset.bold = face.face->Bold();
+    subset.italic = face.face->Italic();
     const TrueTypeFont font = TrueTypeSubset(subset, glyphs);
 
     const std::string name = "/" + SubsetTag(subset.postscript_name, face.glyphs) + "+" +

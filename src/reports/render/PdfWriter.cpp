@@ -1,7 +1,6 @@
 #include "reports/render/PdfWriter.h"
 
 #include <QImage>
-#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 

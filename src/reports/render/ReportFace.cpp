@@ -1,10 +1,16 @@
 #include "reports/render/ReportFace.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
+#include "Error.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {
@@ -21,103 +27,123 @@ std::int64_t DivideFixed(std::int64_t a, std::int64_t b) {
     return MultiplyDivide(a, 0x10000, b);
 }
 
-unsigned BigEndian16(const QByteArray& table, qsizetype at) {
-    if (at < 0 || at + 2 > table.size()) return 0;
-    return (static_cast<unsigned>(static_cast<unsigned char>(table[at])) << 8) |
-           static_cast<unsigned char>(table[at + 1]);
+// A measure in design units at a pixel size, in 64ths of a pixel as the
+// painter's engine works it out.
+double Scaled(int design_units, int pixel_size, int units_per_em) {
+    const std::int64_t value = std::llround(static_cast<double>(design_units) * pixel_size * 64);
+    const std::int64_t em = static_cast<std::int64_t>(units_per_em) * 64;
+    return static_cast<double>((value * 64 + em / 2) / em) / 64.0;
 }
 
-QRawFont FaceOf(const FontSpec& font) {
-    const QString file = PrintedFontFile(font);
-    if (file.isEmpty()) return QRawFont::fromFont(ReportFont(font));
-    QRawFont face(file, PixelSize(font), QFont::PreferNoHinting);
-    return face.isValid() ? face : QRawFont::fromFont(ReportFont(font));
-}
+// Collects an outline into a path, y turned downward.
+struct PathSink {
+    QPainterPath path;
 
-// The advance widths of the face's glyphs in design units, from its table of
-// horizontal metrics: glyphs past the table's long entries take the last one.
-std::vector<int> AdvanceTable(const QRawFont& face) {
-    const QByteArray hhea = face.fontTable("hhea");
-    const QByteArray hmtx = face.fontTable("hmtx");
-    const unsigned long_entries = std::min<unsigned>(BigEndian16(hhea, 34),
-                                                     static_cast<unsigned>(hmtx.size() / 4));
-    std::vector<int> advances;
-    advances.reserve(long_entries);
-    for (unsigned i = 0; i < long_entries; ++i)
-        advances.push_back(static_cast<int>(BigEndian16(hmtx, static_cast<qsizetype>(i) * 4)));
-    return advances;
-}
-
-// The PostScript name from the face's naming table (name 6, in either of its
-// usual encodings); the family and style joined as PostScript names join them
-// when the table has none.
-std::string PostScriptNameOf(const QRawFont& face) {
-    const QByteArray name = face.fontTable("name");
-    const unsigned count = BigEndian16(name, 2);
-    const unsigned strings = BigEndian16(name, 4);
-    for (unsigned i = 0; i < count; ++i) {
-        const qsizetype record = 6 + static_cast<qsizetype>(i) * 12;
-        const unsigned platform = BigEndian16(name, record);
-        if (BigEndian16(name, record + 6) != 6) continue;
-        const unsigned length = BigEndian16(name, record + 8);
-        const qsizetype at = strings + BigEndian16(name, record + 10);
-        if (at + length > name.size()) continue;
-        std::string text;
-        const bool wide = platform == 0 || platform == 3;
-        for (unsigned k = wide ? 1 : 0; k < length; k += wide ? 2 : 1) {
-            const char c = name[at + static_cast<qsizetype>(k)];
-            if (c > ' ' && c < 0x7F && c != '/' && c != '(' && c != ')') text += c;
-        }
-        if (!text.empty()) return text;
+    static QPointF At(const FT_Vector* v) {
+        return {static_cast<double>(v->x), -static_cast<double>(v->y)};
     }
-    std::string fallback = (face.familyName() + "-" + face.styleName()).toStdString();
-    std::erase(fallback, ' ');
-    return fallback;
-}
+    static int MoveTo(const FT_Vector* to, void* sink) {
+        static_cast<PathSink*>(sink)->path.moveTo(At(to));
+        return 0;
+    }
+    static int LineTo(const FT_Vector* to, void* sink) {
+        static_cast<PathSink*>(sink)->path.lineTo(At(to));
+        return 0;
+    }
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* sink) {
+        static_cast<PathSink*>(sink)->path.quadTo(At(control), At(to));
+        return 0;
+    }
+    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* sink) {
+        static_cast<PathSink*>(sink)->path.cubicTo(At(c1), At(c2), At(to));
+        return 0;
+    }
+};
 
 }  // namespace
+
+// The font file opened with the font library; each face has a library of its
+// own, as a face belongs to one thread.
+struct ReportFace::FreeType {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    ~FreeType() {
+        if (face != nullptr) FT_Done_Face(face);
+        if (library != nullptr) FT_Done_FreeType(library);
+    }
+};
 
 int PixelSize(const FontSpec& font) {
     return std::max(1, static_cast<int>(std::lround(font.size)));
 }
 
-ReportFace::ReportFace(const FontSpec& font) : face_(FaceOf(font)) {
-    units_per_em_ = std::max(1, static_cast<int>(std::lround(face_.unitsPerEm())));
-    // At one pixel per design unit the outlines are in design units.
-    design_ = AtSize(units_per_em_);
-    postscript_name_ = PostScriptNameOf(face_);
-    const QByteArray post = face_.fontTable("post");
-    const auto signed16 = [&](qsizetype at) {
-        return static_cast<int>(static_cast<std::int16_t>(BigEndian16(post, at)));
-    };
-    italic_angle_ = signed16(4) + BigEndian16(post, 6) / 65536.0;
-    underline_position_ = signed16(8);
-    underline_thickness_ = signed16(10);
-    const std::vector<int> advances = AdvanceTable(face_);
+ReportFace::ReportFace(const FontSpec& font)
+    : file_(PrintedFontFile(font)), free_type_(std::make_unique<FreeType>()) {
+    const std::string file = file_.toStdString();
+    if (file_.isEmpty() || FT_Init_FreeType(&free_type_->library) != 0 ||
+        FT_New_Face(free_type_->library, file.c_str(), 0, &free_type_->face) != 0) {
+        throw Error("No font can be read for " + font.family +
+                    (file.empty() ? std::string() : " (" + file + ")"));
+    }
+    const FT_Face face = free_type_->face;
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    units_per_em_ = std::max<int>(1, face->units_per_EM);
+    bold_ = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    italic_ = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    if (const char* name = FT_Get_Postscript_Name(face); name != nullptr) postscript_name_ = name;
+    // The heights as the painter's engine takes them: from the Windows
+    // heights of the OS/2 table with the line gap of the horizontal header,
+    // or from the typographic heights where the face asks for those.
+    const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF && (os2->fsSelection & 0x80) != 0) {
+        ascent_ = os2->sTypoAscender;
+        descent_ = -os2->sTypoDescender;
+        line_gap_ = os2->sTypoLineGap;
+    } else if (os2 != nullptr && os2->version != 0xFFFF &&
+               (os2->usWinAscent != 0 || os2->usWinDescent != 0)) {
+        ascent_ = os2->usWinAscent;
+        descent_ = os2->usWinDescent;
+        line_gap_ = header != nullptr ? header->Line_Gap : 0;
+    } else {
+        ascent_ = face->ascender;
+        descent_ = -face->descender;
+        line_gap_ = face->height - face->ascender + face->descender;
+    }
+    if (const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+        post != nullptr) {
+        italic_angle_ = static_cast<double>(post->italicAngle) / 65536.0;
+    }
+    underline_position_ = face->underline_position;
+    underline_thickness_ = face->underline_thickness;
+
     for (int byte = 0; byte < 256; ++byte) {
         const auto at = static_cast<std::size_t>(byte);
         const char ansi = static_cast<char>(byte);
         const QString character = FromAnsi(std::string_view(&ansi, 1));
         const QChar::Category category = character.at(0).category();
         takes_no_room_[at] = category == QChar::Other_Control || category == QChar::Other_Format;
-        quint32 glyph = 0;
-        int count = 1;
-        if (!face_.glyphIndexesForChars(character.constData(), 1, &glyph, &count)) glyph = 0;
-        glyph_[at] = glyph;
-        if (!advances.empty()) {
-            design_advance_[at] = advances[std::min<std::size_t>(glyph, advances.size() - 1)];
-        } else {
-            QPointF advance;
-            design_.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
-            design_advance_[at] = static_cast<int>(std::lround(advance.x()));
-        }
+        glyph_[at] = FT_Get_Char_Index(face, character.at(0).unicode());
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face, glyph_[at], FT_LOAD_NO_SCALE, &advance) == 0)
+            design_advance_[at] = static_cast<int>(advance);
     }
 }
 
+ReportFace::~ReportFace() = default;
+
 QRawFont ReportFace::AtSize(int pixel_size) const {
-    QRawFont sized = face_;
+    if (!raw_.isValid()) raw_ = QRawFont(file_, pixel_size, QFont::PreferNoHinting);
+    QRawFont sized = raw_;
     if (sized.pixelSize() != pixel_size) sized.setPixelSize(pixel_size);
     return sized;
+}
+
+FaceHeights ReportFace::HeightsAt(int pixel_size) const {
+    return {Scaled(ascent_, pixel_size, units_per_em_),
+            Scaled(descent_, pixel_size, units_per_em_),
+            Scaled(line_gap_, pixel_size, units_per_em_)};
 }
 
 std::array<double, 256> ReportFace::GlyphAdvancesAt(int pixel_size) const {
@@ -139,9 +165,22 @@ FontMetrics ReportFace::MetricsAt(int pixel_size) const {
     for (std::size_t byte = 0; byte < 256; ++byte) {
         if (byte < ' ' || takes_no_room_[byte]) metrics.advance[byte] = 0;
     }
-    const QRawFont sized = AtSize(pixel_size);
-    metrics.line_height = sized.ascent() + sized.descent() + sized.leading();
+    const FaceHeights heights = HeightsAt(pixel_size);
+    metrics.line_height = heights.ascent + heights.descent + heights.leading;
     return metrics;
+}
+
+QPainterPath ReportFace::Outline(quint32 glyph) const {
+    const FT_Face face = free_type_->face;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {};
+    }
+    static constexpr FT_Outline_Funcs kFunctions = {&PathSink::MoveTo, &PathSink::LineTo,
+                                                    &PathSink::ConicTo, &PathSink::CubicTo, 0, 0};
+    PathSink sink;
+    FT_Outline_Decompose(&face->glyph->outline, &kFunctions, &sink);
+    return sink.path;
 }
 
 }  // namespace orvane

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QRawFont>
+#include <QString>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "reports/engine/TemplateModel.h"
@@ -9,20 +12,36 @@
 
 namespace orvane {
 
+// The vertical measures of a face at a pixel size, in units.
+struct FaceHeights {
+    double ascent = 0;
+    double descent = 0;
+    double leading = 0;
+};
+
 // One face of the report fonts (a family in one weight and slant), read once
-// from its file (or looked up by name when the family has none); its sizes
-// are derived from it without asking the font database again.
+// from its font file; its sizes are derived from it. Texts are measured and
+// PDF files written from the file itself, so printing needs no font database;
+// the painters get the face from the toolkit when they first draw with it.
+//
 // Its width table holds the advance of each character of the code page in
 // the face's design units; the advances at a pixel size are worked out from
-// it as the font engine scales them (16.16 fixed point, kept to 1/64 of a
-// pixel, without hinting), so they equal what the painter draws with.
-// A face belongs to the thread that made it. Needs a QGuiApplication.
+// it as the painter's font engine scales them (16.16 fixed point, kept to
+// 1/64 of a pixel, without hinting), and its heights as the engine reckons
+// them, so the layout measures what the painter draws.
+// A face belongs to the thread that made it.
 class ReportFace {
   public:
+    // Throws Error when no font file can be found or read for the family.
     explicit ReportFace(const FontSpec& font);
+    ~ReportFace();
+    ReportFace(const ReportFace&) = delete;
+    ReportFace& operator=(const ReportFace&) = delete;
 
-    // The face at a whole pixel size.
+    // The face at a whole pixel size, for painting. Needs a QGuiApplication.
     QRawFont AtSize(int pixel_size) const;
+
+    FaceHeights HeightsAt(int pixel_size) const;
 
     // The advances and line spacing at a whole pixel size, as the layout
     // measures texts: control and format characters take no room.
@@ -33,9 +52,9 @@ class ReportFace {
     const std::array<quint32, 256>& Glyphs() const { return glyph_; }
     std::array<double, 256> GlyphAdvancesAt(int pixel_size) const;
 
-    // The face at one pixel per design unit, whose glyph outlines are in
-    // design units, for embedding the face into a document.
-    const QRawFont& Design() const { return design_; }
+    // A glyph's outline in design units, y downward from the baseline, for
+    // embedding the face into a document.
+    QPainterPath Outline(quint32 glyph) const;
     int UnitsPerEm() const { return units_per_em_; }
     // The advance of each character's glyph in design units.
     const std::array<int, 256>& DesignAdvances() const { return design_advance_; }
@@ -47,15 +66,25 @@ class ReportFace {
     int UnderlinePosition() const { return underline_position_; }
     int UnderlineThickness() const { return underline_thickness_; }
     double ItalicAngle() const { return italic_angle_; }
+    bool Bold() const { return bold_; }
+    bool Italic() const { return italic_; }
 
   private:
-    QRawFont face_;
-    QRawFont design_;
+    struct FreeType;
+
+    QString file_;
+    std::unique_ptr<FreeType> free_type_;
+    mutable QRawFont raw_;  // read when first painted with
+    int units_per_em_ = 0;
+    // The heights in design units, as the painter's engine takes them from
+    // the face's tables.
+    int ascent_ = 0, descent_ = 0, line_gap_ = 0;
     std::string postscript_name_;
     int underline_position_ = 0;
     int underline_thickness_ = 0;
     double italic_angle_ = 0;
-    int units_per_em_ = 0;
+    bool bold_ = false;
+    bool italic_ = false;
     std::array<quint32, 256> glyph_{};
     std::array<int, 256> design_advance_{};  // of each character's glyph, in font units
     std::array<bool, 256> takes_no_room_{};  // control and format characters

@@ -1,5 +1,7 @@
 #include "reports/render/ReportFonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
@@ -74,10 +76,30 @@ QString PrintedFamily(std::string_view template_family) {
 
 QString PrintedFontFile(const FontSpec& font) {
     const FamilyMapping* mapping = MappingOf(font.family);
-    if (mapping == nullptr) return {};
-    const auto style = static_cast<std::size_t>((font.bold ? 1 : 0) + (font.italic ? 2 : 0));
-    QString file = QString::fromUtf8(mapping->files.at(style));
-    return QFileInfo::exists(file) ? file : QString();
+    if (mapping != nullptr) {
+        const auto style = static_cast<std::size_t>((font.bold ? 1 : 0) + (font.italic ? 2 : 0));
+        QString file = QString::fromUtf8(mapping->files.at(style));
+        if (QFileInfo::exists(file)) return file;
+    }
+    // Another family, or one whose file is not installed: the system's
+    // nearest face.
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = PrintedFamily(font.family).toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    QString file;
+    FcChar8* path = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        file = QString::fromUtf8(reinterpret_cast<const char*>(path));
+    if (match != nullptr) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return file;
 }
 
 QFont ReportFont(const FontSpec& font_spec) {

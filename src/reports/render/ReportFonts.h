@@ -16,8 +16,8 @@ namespace orvane {
 QString PrintedFamily(std::string_view template_family);
 
 // The file of the face a template font prints with (family, weight and
-// slant), for the families above; empty for other families or when the file
-// is not installed, which then are looked up by name.
+// slant): the installed file for the families above, else the system's
+// nearest face; empty when the system has none.
 QString PrintedFontFile(const FontSpec& font);
 
 // Makes the fonts that the system does not list under their plain family

@@ -155,12 +155,12 @@ double SizedFace::Width(std::string_view text) const {
 SizedFace SizeFace(const ReportFace& face, const FontSpec& font) {
     SizedFace sized;
     sized.size = PixelSize(font);
-    sized.raw = face.AtSize(sized.size);
     sized.glyph = face.Glyphs();
     sized.advance = face.GlyphAdvancesAt(sized.size);
-    sized.ascent = sized.raw.ascent();
-    sized.descent = sized.raw.descent();
-    sized.leading = sized.raw.leading();
+    const FaceHeights heights = face.HeightsAt(sized.size);
+    sized.ascent = heights.ascent;
+    sized.descent = heights.descent;
+    sized.leading = heights.leading;
     sized.underline = font.underline;
     const double scale = static_cast<double>(sized.size) / face.UnitsPerEm();
     sized.underline_offset = -face.UnderlinePosition() * scale;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRawFont>
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,6 @@ class ReportFace;
 // and advance of each Windows-1252 character, and the measures that place
 // lines of text, in units.
 struct SizedFace {
-    QRawFont raw;
     int size = 0;
     std::array<quint32, 256> glyph{};
     std::array<double, 256> advance{};
