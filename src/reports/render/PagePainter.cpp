@@ -170,14 +170,15 @@ void PagePainter::AddGlyphs(const PreparedObject& object, const PlacedLine& line
     }
 }
 
-void PagePainter::DrawUnderline(const PreparedObject& object, const PlacedLine& line,
-                                bool at_once, QPainter& painter) {
+void PagePainter::DrawUnderline(const PreparedObject& object, const PlacedLine& line, bool at_once,
+                                QPainter& painter) {
     const SizedFace& font = faces_[object.font];
     if (!font.underline || line.width <= 0) return;
     const qreal y = line.baseline + font.underline_offset;
     const QLineF underline(line.x, y, line.x + line.width, y);
     if (!at_once) {
-        Strokes(object.colour, static_cast<float>(font.underline_thickness)).lines.append(underline);
+        Strokes(object.colour, static_cast<float>(font.underline_thickness))
+            .lines.append(underline);
         return;
     }
     painter.setPen(

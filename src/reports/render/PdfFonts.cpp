@@ -148,8 +148,8 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
     subset.italic = face.face->Italic();
     const TrueTypeFont font = TrueTypeSubset(subset, glyphs);
 
-    const std::string name = "/" + SubsetTag(subset.postscript_name, face.glyphs) + "+" +
-                             subset.postscript_name;
+    const std::string name =
+        "/" + SubsetTag(subset.postscript_name, face.glyphs) + "+" + subset.postscript_name;
     const double scale = 1000.0 / units;
     const auto scaled = [&](double value) {
         std::string text;
@@ -159,10 +159,10 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
     const int font_file =
         file.AddStream("/Length1 " + std::to_string(font.bytes.size()), font.bytes);
     const int flags = 4 | (subset.italic ? 64 : 0);  // symbolic: the codes are glyphs
-    std::string descriptor = "<</Type/FontDescriptor/FontName" + name +
-                             "/Flags " + std::to_string(flags) + "/FontBBox[" +
-                             scaled(font.x_min) + " " + scaled(font.y_min) + " " +
-                             scaled(font.x_max) + " " + scaled(font.y_max) + "]/ItalicAngle ";
+    std::string descriptor = "<</Type/FontDescriptor/FontName" + name + "/Flags " +
+                             std::to_string(flags) + "/FontBBox[" + scaled(font.x_min) + " " +
+                             scaled(font.y_min) + " " + scaled(font.x_max) + " " +
+                             scaled(font.y_max) + "]/ItalicAngle ";
     AppendNumber(descriptor, subset.italic_angle);
     descriptor += "/Ascent " + scaled(subset.ascent) + "/Descent " + scaled(-subset.descent) +
                   "/CapHeight " + scaled(subset.ascent) + "/StemV 80/FontFile2 " +
@@ -180,10 +180,9 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
         "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor " +
         std::to_string(descriptor_object) + " 0 R/CIDToGIDMap/Identity/DW 0/W" + widths + ">>");
     const int to_unicode = file.AddStream("", ToUnicode(face.characters));
-    return std::to_string(file.Add("<</Type/Font/Subtype/Type0/BaseFont" + name +
-                                   "/Encoding/Identity-H/DescendantFonts[" +
-                                   std::to_string(cid_font) + " 0 R]/ToUnicode " +
-                                   std::to_string(to_unicode) + " 0 R>>"));
+    return std::to_string(file.Add(
+        "<</Type/Font/Subtype/Type0/BaseFont" + name + "/Encoding/Identity-H/DescendantFonts[" +
+        std::to_string(cid_font) + " 0 R]/ToUnicode " + std::to_string(to_unicode) + " 0 R>>"));
 }
 
 }  // namespace orvane

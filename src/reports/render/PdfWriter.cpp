@@ -62,8 +62,8 @@ class SheetContent {
                 DrawText(page.Text(object), object);
                 break;
             case PreparedKind::kBox:
-                if (Visible(object.fill)) FillTextBox({object.x, object.y, object.w, object.h},
-                                                   object.fill);
+                if (Visible(object.fill))
+                    FillTextBox({object.x, object.y, object.w, object.h}, object.fill);
                 if (object.pen > 0 && Visible(object.colour)) StrokeTextBox(object);
                 break;
             case PreparedKind::kLine:
@@ -280,8 +280,7 @@ class SheetContent {
         for (std::size_t i = 0; i < glyphs_.size(); ++i) {
             if (i > 0) {
                 const double moved = (glyphs_[i].x - glyphs_[i - 1].x) * 1000.0 / font.size;
-                const double correction =
-                    fonts_.Width(object.font, glyphs_[i - 1].code) - moved;
+                const double correction = fonts_.Width(object.font, glyphs_[i - 1].code) - moved;
                 if (std::abs(correction) >= 0.0005) {
                     out_ += '>';
                     AppendNumber(out_, correction);
@@ -384,18 +383,17 @@ std::optional<std::string> PdfFileOf(const PreparedDocument& document, const Pdf
     for (int i = 0; i < total; ++i) {
         const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
         const int stream = file.AddStream("", content.Draw(page));
-        const int sheet = file.Add("<</Type/Page/Parent " + std::to_string(page_tree) +
-                                   " 0 R/MediaBox" + MediaBox(page) + "/Resources " +
-                                   std::to_string(resources) + " 0 R/Contents " +
-                                   std::to_string(stream) + " 0 R>>");
+        const int sheet =
+            file.Add("<</Type/Page/Parent " + std::to_string(page_tree) + " 0 R/MediaBox" +
+                     MediaBox(page) + "/Resources " + std::to_string(resources) + " 0 R/Contents " +
+                     std::to_string(stream) + " 0 R>>");
         kids += std::to_string(sheet) + " 0 R ";
         if (progress && !progress(i + 1, total)) return std::nullopt;
     }
 
     const std::string font_entries = fonts.Write(file);
     file.Set(resources, "<</ProcSet[/PDF/Text/ImageC]/Font<<" + font_entries + ">>" +
-                            (images.empty() ? std::string() : "/XObject<<" + images + ">>") +
-                            ">>");
+                            (images.empty() ? std::string() : "/XObject<<" + images + ">>") + ">>");
     file.Set(page_tree, "<</Type/Pages/Kids[" + kids + "]/Count " + std::to_string(total) + ">>");
     file.Set(catalogue, "<</Type/Catalog/Pages " + std::to_string(page_tree) + " 0 R>>");
     return file.Bytes(catalogue, info_object);

@@ -23,7 +23,6 @@ using PdfProgress = std::function<bool(int done, int total)>;
 // The bytes of the file, or nothing when stopped. `faces` are the faces the
 // layout measured with.
 std::optional<std::string> PdfFileOf(const PreparedDocument& document, const PdfDocumentInfo& info,
-                                     const QtTextMeasurer& faces,
-                                     const PdfProgress& progress = {});
+                                     const QtTextMeasurer& faces, const PdfProgress& progress = {});
 
 }  // namespace orvane

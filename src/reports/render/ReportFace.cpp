@@ -141,8 +141,7 @@ QRawFont ReportFace::AtSize(int pixel_size) const {
 }
 
 FaceHeights ReportFace::HeightsAt(int pixel_size) const {
-    return {Scaled(ascent_, pixel_size, units_per_em_),
-            Scaled(descent_, pixel_size, units_per_em_),
+    return {Scaled(ascent_, pixel_size, units_per_em_), Scaled(descent_, pixel_size, units_per_em_),
             Scaled(line_gap_, pixel_size, units_per_em_)};
 }
 
@@ -172,12 +171,13 @@ FontMetrics ReportFace::MetricsAt(int pixel_size) const {
 
 QPainterPath ReportFace::Outline(quint32 glyph) const {
     const FT_Face face = free_type_->face;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
+            0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return {};
     }
-    static constexpr FT_Outline_Funcs kFunctions = {&PathSink::MoveTo, &PathSink::LineTo,
-                                                    &PathSink::ConicTo, &PathSink::CubicTo, 0, 0};
+    static constexpr FT_Outline_Funcs kFunctions = {
+        &PathSink::MoveTo, &PathSink::LineTo, &PathSink::ConicTo, &PathSink::CubicTo, 0, 0};
     PathSink sink;
     FT_Outline_Decompose(&face->glyph->outline, &kFunctions, &sink);
     return sink.path;

@@ -102,8 +102,7 @@ std::vector<PlacedLine> LinesOf(std::string_view text, double width, bool wrap,
 
 // The lines stand one under the other, each starting on a whole unit; a
 // clipped text lays out no line below its box.
-PlacedText PlaceLines(std::string_view text, const PreparedObject& object,
-                      const SizedFace& font) {
+PlacedText PlaceLines(std::string_view text, const PreparedObject& object, const SizedFace& font) {
     const TextBox box = InnerBox(object);
     PlacedText placed;
     placed.clipped = object.Has(kClip);
@@ -129,8 +128,7 @@ PlacedText PlaceLines(std::string_view text, const PreparedObject& object,
     return placed;
 }
 
-PlacedText PlaceCells(std::string_view text, const PreparedObject& object,
-                      const SizedFace& font) {
+PlacedText PlaceCells(std::string_view text, const PreparedObject& object, const SizedFace& font) {
     const TextBox box{object.x, object.y + object.padding_y, object.w,
                       object.h - 2 * object.padding_y};
     const double baseline = Baseline(box, font, object.valign);

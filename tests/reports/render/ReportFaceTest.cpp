@@ -37,6 +37,10 @@ TEST(ReportFace, DerivedSizesMeasureAsFontsLookedUpAtThatSize) {
             const FontMetrics derived = face.MetricsAt(PixelSize(font));
             EXPECT_EQ(derived.line_height, looked_up.lineSpacing());
             const QRawFont raw = QRawFont::fromFont(ReportFont(font));
+            const FaceHeights heights = face.HeightsAt(PixelSize(font));
+            EXPECT_EQ(heights.ascent, raw.ascent());
+            EXPECT_EQ(heights.descent, raw.descent());
+            EXPECT_EQ(heights.leading, raw.leading());
             const std::array<double, 256> advances = face.GlyphAdvancesAt(PixelSize(font));
             for (int byte = ' '; byte < 256; ++byte) {
                 const char c = static_cast<char>(byte);
@@ -54,6 +58,46 @@ TEST(ReportFace, DerivedSizesMeasureAsFontsLookedUpAtThatSize) {
             }
         }
     }
+}
+
+// What a document embeds of a face: its name, slant and underline, and the
+// outlines of its glyphs in design units as the toolkit draws them.
+TEST(ReportFace, EmbedsUnderItsOwnNameWithTheOutlinesTheToolkitDraws) {
+    struct Case {
+        FontSpec font;
+        const char* postscript_name;
+        bool italic;
+        double outline_tolerance;  // cubic outlines come back within a unit
+    } const cases[] = {
+        {{"Book Antiqua", 13}, "P052-Roman", false, 1},
+        {{"Book Antiqua", 13, true, true}, "P052-BoldItalic", true, 1},
+        {{"Arial", 9}, "LiberationSans", false, 0},
+        {{"Times New Roman", 9, true}, "LiberationSerif-Bold", false, 0},
+        {{"Courier New", 9, false, true}, "LiberationMono-Italic", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.postscript_name);
+        const ReportFace face(c.font);
+        EXPECT_EQ(face.PostScriptName(), c.postscript_name);
+        EXPECT_EQ(face.Italic(), c.italic);
+        EXPECT_EQ(face.ItalicAngle() < 0, c.italic);
+        EXPECT_EQ(face.Bold(), c.font.bold);
+        EXPECT_GT(face.UnderlineThickness(), 0);
+        EXPECT_LT(face.UnderlinePosition(), 0);
+        const QRawFont drawn = face.AtSize(face.UnitsPerEm());
+        for (const unsigned char character : {0x52, 0x67, 0x38, 0xE9}) {  // R g 8 é
+            const quint32 glyph = face.Glyphs()[character];
+            const QRectF outline = face.Outline(glyph).boundingRect();
+            const QRectF expected = drawn.pathForGlyph(glyph).boundingRect();
+            EXPECT_FALSE(outline.isEmpty()) << character;
+            EXPECT_NEAR(outline.left(), expected.left(), c.outline_tolerance) << character;
+            EXPECT_NEAR(outline.top(), expected.top(), c.outline_tolerance) << character;
+            EXPECT_NEAR(outline.right(), expected.right(), c.outline_tolerance) << character;
+            EXPECT_NEAR(outline.bottom(), expected.bottom(), c.outline_tolerance) << character;
+        }
+    }
+    // A family the forms do not name prints with the system's nearest face.
+    EXPECT_FALSE(ReportFace(FontSpec{"DejaVu Sans", 10}).PostScriptName().empty());
 }
 
 TEST(ReportFace, AMeasurerKeepsOneFacePerFamilyWeightAndSlant) {
