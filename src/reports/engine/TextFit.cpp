@@ -53,6 +53,33 @@ FittedText Fitted(const std::vector<std::string>& lines, double size, bool cut =
     return {Joined(lines), size, true, cut};
 }
 
+bool IsLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0;
+}
+
+// A piece of a paragraph up to where a line may end: its end, blanks left
+// out, and where the next piece starts.
+struct Piece {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+Piece NextPiece(std::string_view paragraph, std::size_t from) {
+    for (std::size_t i = from; i < paragraph.size(); ++i) {
+        const char c = paragraph[i];
+        if (c == ' ') {
+            const std::size_t next = paragraph.find_first_not_of(' ', i);
+            return {i, next == std::string_view::npos ? paragraph.size() : next};
+        }
+        if ((c == '-' || c == '/') && i > from && IsLetter(paragraph[i - 1]) &&
+            i + 1 < paragraph.size() && IsLetter(paragraph[i + 1])) {
+            return {i + 1, i + 1};
+        }
+    }
+    return {paragraph.size(), paragraph.size()};
+}
+
 }  // namespace
 
 double SmallestFittingSize(double size) {
@@ -63,29 +90,38 @@ std::vector<std::string> WrapLines(std::string_view text, double width,
                                    const FontMetrics& metrics) {
     std::vector<std::string> lines;
     for (const std::string& paragraph : Paragraphs(text)) {
-        std::string line;
-        std::size_t at = 0;
-        bool any = false;
-        while (at <= paragraph.size()) {
-            std::size_t end = paragraph.find(' ', at);
-            if (end == std::string::npos) end = paragraph.size();
-            const std::string_view word = std::string_view(paragraph).substr(at, end - at);
-            if (!word.empty()) {
-                const std::string candidate =
-                    line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (!line.empty() && metrics.Width(candidate) > width + kTolerance) {
-                    lines.push_back(line);
-                    line = std::string(word);
-                } else {
-                    line = candidate;
-                }
-                any = true;
-            }
-            at = end + 1;
-        }
-        if (!line.empty() || !any) lines.push_back(line);
+        for (const std::string_view line : BreakParagraph(paragraph, width, metrics.advance))
+            lines.emplace_back(line);
     }
     return lines;
+}
+
+std::vector<std::string_view> BreakParagraph(std::string_view paragraph, double width,
+                                             const std::array<double, 256>& advance) {
+    const auto width_of = [&](std::string_view text) {
+        double sum = 0;
+        for (const char c : text) sum += advance[static_cast<unsigned char>(c)];
+        return sum;
+    };
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = start;  // the end of the line so far
+        std::size_t next = paragraph.size();
+        for (std::size_t at = start; at < paragraph.size();) {
+            const Piece piece = NextPiece(paragraph, at);
+            if (end > start &&
+                width_of(paragraph.substr(start, piece.end - start)) > width + kTolerance) {
+                break;
+            }
+            end = piece.end;
+            next = piece.next;
+            at = piece.next;
+        }
+        lines.push_back(paragraph.substr(start, end - start));
+        if (next >= paragraph.size()) return lines;
+        start = next;
+    }
 }
 
 FittedText FitText(std::string_view text, double width, double height, double size, bool wrap,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,17 @@ double SmallestFittingSize(double size);
 FittedText FitText(std::string_view text, double width, double height, double size, bool wrap,
                    const MetricsAtSize& metrics_at);
 
-// The lines of a text broken at blanks to fit `width`; explicit line breaks
-// stay, and a word wider than the width keeps a line of its own.
+// The lines of a text broken to fit `width` (see BreakParagraph); explicit
+// line breaks stay.
 std::vector<std::string> WrapLines(std::string_view text, double width, const FontMetrics& metrics);
+
+// The lines of one paragraph (a text without line breaks) broken to fit
+// `width` with characters of the given advances: after blanks, which the
+// line then leaves off, and after a hyphen or a slash between two letters
+// ("non-|compliance", "asset/|assets"). A word wider than the width keeps a
+// line of its own. The layout fits texts and the painters draw them with
+// these same lines.
+std::vector<std::string_view> BreakParagraph(std::string_view paragraph, double width,
+                                             const std::array<double, 256>& advance);
 
 }  // namespace orvane

@@ -39,14 +39,15 @@ class QtTextMeasurer : public TextMeasurer {
 };
 
 // Draws the prepared sheets of one document on any QPainter: the preview,
-// the printer, PDF, images and SVG all go through here. Fonts and pictures
-// are made once per document. The painter's coordinates must be units of
-// 1/96 inch from the sheet's top left corner (see UseUnits).
+// the printer, images and SVG all go through here (PDF files have a writer
+// of their own that places everything alike). Fonts and pictures are made
+// once per document. The painter's coordinates must be units of 1/96 inch
+// from the sheet's top left corner (see UseUnits).
 //
-// Texts of one line and frames are gathered by font and colour, and by pen,
-// and drawn in a few calls: what they draw does not cover anything, so only
-// fills, pictures and bar codes, which do, make the gathered ones be drawn
-// first. This keeps a sheet of two thousand objects quick to write as PDF.
+// Texts and frames are gathered by font and colour, and by pen, and drawn in
+// a few calls: what they draw does not cover anything, so only fills,
+// pictures and bar codes, which do, make the gathered ones be drawn first.
+// Texts cut at their box or turned are drawn at once.
 class PagePainter {
   public:
     // Without glyph runs every text is drawn as text on its own, as outputs

@@ -84,12 +84,12 @@ PdfFonts::PdfFonts(const PreparedDocument& document, const QtTextMeasurer& faces
             faces_.push_back(std::move(added));
             found = faces_.end() - 1;
         }
-        fonts_.push_back(DocumentFont{static_cast<std::size_t>(found - faces_.begin())});
+        face_of_font_.push_back(static_cast<std::size_t>(found - faces_.begin()));
     }
 }
 
 std::uint16_t PdfFonts::Code(std::size_t font, unsigned char character) {
-    Face& face = faces_[fonts_.at(font).face];
+    Face& face = faces_[face_of_font_.at(font)];
     std::uint16_t& code = face.code_of[character];
     if (code != 0) return code;
     const std::uint32_t glyph = face.face->Glyphs()[character];
@@ -107,13 +107,13 @@ std::uint16_t PdfFonts::Code(std::size_t font, unsigned char character) {
 }
 
 double PdfFonts::Width(std::size_t font, std::uint16_t code) const {
-    const Face& face = faces_[fonts_.at(font).face];
+    const Face& face = faces_[face_of_font_.at(font)];
     const double width = face.advances.at(code) * 1000.0 / face.face->UnitsPerEm();
     return std::round(width * 1000) / 1000;  // as the file writes it
 }
 
 const std::string& PdfFonts::Resource(std::size_t font) const {
-    return faces_[fonts_.at(font).face].resource;
+    return faces_[face_of_font_.at(font)].resource;
 }
 
 std::string PdfFonts::Write(PdfFile& file) const {

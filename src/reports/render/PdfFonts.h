@@ -43,14 +43,11 @@ class PdfFonts {
         std::vector<char32_t> characters{0};
         std::vector<int> advances{0};  // design units
     };
-    struct DocumentFont {
-        std::size_t face = 0;
-    };
 
     std::string WriteFace(PdfFile& file, const Face& face) const;
 
     std::vector<Face> faces_;
-    std::vector<DocumentFont> fonts_;
+    std::vector<std::size_t> face_of_font_;  // of each of the document's fonts
 };
 
 }  // namespace orvane

@@ -15,6 +15,7 @@ namespace orvane {
 namespace {
 
 constexpr double kPointsPerUnit = 72.0 / 96.0;
+
 bool Visible(Colour colour) {
     return (colour >> 24) != 0;
 }
@@ -63,8 +64,8 @@ class SheetContent {
                 break;
             case PreparedKind::kBox:
                 if (Visible(object.fill))
-                    FillTextBox({object.x, object.y, object.w, object.h}, object.fill);
-                if (object.pen > 0 && Visible(object.colour)) StrokeTextBox(object);
+                    FillRect({object.x, object.y, object.w, object.h}, object.fill);
+                if (object.pen > 0 && Visible(object.colour)) StrokeRect(object);
                 break;
             case PreparedKind::kLine:
                 if (object.pen > 0 && Visible(object.colour)) {
@@ -104,7 +105,7 @@ class SheetContent {
         Number(y);
     }
 
-    void TextBoxOperands(const TextBox& r) {
+    void RectOperands(const TextBox& r) {
         Point(r.x, r.y);
         Point(r.w, r.h);
         out_ += "re ";
@@ -139,21 +140,21 @@ class SheetContent {
         fill_ = colour;
     }
 
-    void StrokeTextBox(const PreparedObject& object) {
+    void StrokeRect(const PreparedObject& object) {
         UsePen(object.colour, object.pen);
-        TextBoxOperands({object.x, object.y, object.w, object.h});
+        RectOperands({object.x, object.y, object.w, object.h});
         out_ += '\n';
     }
 
-    void FillTextBox(const TextBox& r, Colour colour) {
+    void FillRect(const TextBox& r, Colour colour) {
         EndPath();
         UseFill(colour);
-        TextBoxOperands(r);
+        RectOperands(r);
         out_ += "f\n";
     }
 
     void DrawCheckBox(const PreparedObject& object) {
-        if (object.Has(kFramed)) StrokeTextBox(object);
+        if (object.Has(kFramed)) StrokeRect(object);
         if (!object.Has(kChecked)) return;
         EndPath();
         const double w = object.w, h = object.h;
@@ -176,7 +177,7 @@ class SheetContent {
         const double module = object.w / Code39Width(text);
         UseFill(object.colour);
         for (const Code39Bar& bar : Code39Bars(text))
-            TextBoxOperands({object.x + bar.x * module, object.y, bar.width * module, object.h});
+            RectOperands({object.x + bar.x * module, object.y, bar.width * module, object.h});
         out_ += "f\n";
     }
 
@@ -242,7 +243,7 @@ class SheetContent {
     void Clip(const TextBox& r) {
         EndPath();
         out_ += "q ";
-        TextBoxOperands(r);
+        RectOperands(r);
         out_ += "W n\n";
     }
 

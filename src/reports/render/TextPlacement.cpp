@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "reports/engine/TextFit.h"
 #include "reports/render/ReportFace.h"
 
 namespace orvane {
@@ -27,58 +28,6 @@ double AlignedX(const TextBox& box, double width, HAlign halign) {
     return box.x;
 }
 
-bool IsLetter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0;
-}
-
-// A piece of a paragraph up to where a line may end: its end, blanks left
-// out, and where the next piece starts.
-struct Piece {
-    std::size_t end = 0;
-    std::size_t next = 0;
-};
-
-Piece NextPiece(std::string_view paragraph, std::size_t from) {
-    for (std::size_t i = from; i < paragraph.size(); ++i) {
-        const char c = paragraph[i];
-        if (c == ' ') {
-            const std::size_t next = paragraph.find_first_not_of(' ', i);
-            return {i, next == std::string_view::npos ? paragraph.size() : next};
-        }
-        if ((c == '-' || c == '/') && i > from && IsLetter(paragraph[i - 1]) &&
-            i + 1 < paragraph.size() && IsLetter(paragraph[i + 1])) {
-            return {i + 1, i + 1};
-        }
-    }
-    return {paragraph.size(), paragraph.size()};
-}
-
-// The lines of a paragraph broken to fit `width`; a word wider than the
-// width keeps a line of its own.
-void BreakParagraph(std::string_view paragraph, double width, const SizedFace& font,
-                    std::vector<PlacedLine>& lines) {
-    // Widths are kept in 64ths of a unit, as the glyph advances are.
-    const double limit = std::round(width * 64) / 64;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = start;  // the end of the line so far
-        std::size_t next = paragraph.size();
-        for (std::size_t at = start; at < paragraph.size();) {
-            const Piece piece = NextPiece(paragraph, at);
-            if (end > start && font.Width(paragraph.substr(start, piece.end - start)) > limit)
-                break;
-            end = piece.end;
-            next = piece.next;
-            at = piece.next;
-        }
-        const std::string_view line = paragraph.substr(start, end - start);
-        lines.push_back({line, 0, 0, font.Width(line)});
-        if (next >= paragraph.size()) return;
-        start = next;
-    }
-}
-
 std::vector<PlacedLine> LinesOf(std::string_view text, double width, bool wrap,
                                 const SizedFace& font) {
     std::vector<PlacedLine> lines;
@@ -88,7 +37,8 @@ std::vector<PlacedLine> LinesOf(std::string_view text, double width, bool wrap,
         const std::string_view paragraph =
             text.substr(start, end == std::string_view::npos ? end : end - start);
         if (wrap) {
-            BreakParagraph(paragraph, width, font, lines);
+            for (const std::string_view line : BreakParagraph(paragraph, width, font.advance))
+                lines.push_back({line, 0, 0, font.Width(line)});
         } else {
             const std::size_t last = paragraph.find_last_not_of(' ');
             const std::string_view words =

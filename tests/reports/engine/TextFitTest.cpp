@@ -54,7 +54,7 @@ TEST_F(Fit, ValuesShrinkThenWrapThenAreCut) {
     }
 }
 
-TEST(WrapLines, BreaksAtBlanksKeepsLineBreaksAndLongWords) {
+TEST(WrapLines, BreaksAtBlanksAndHyphensKeepsLineBreaksAndLongWords) {
     FontMetrics metrics;
     metrics.advance.fill(5);
     metrics.line_height = 12;
@@ -68,7 +68,11 @@ TEST(WrapLines, BreaksAtBlanksKeepsLineBreaksAndLongWords) {
         {"ONE\n\nTWO", {"ONE", "", "TWO"}},
         {"ANDAMANANDNICOBAR ISLANDS", {"ANDAMANANDNICOBAR", "ISLANDS"}},
         {"", {""}},
-        {"A  B", {"A B"}},
+        {"A  B", {"A  B"}},
+        {"ONE   TWO THREE", {"ONE", "TWO", "THREE"}},  // blanks that end a line go
+        {"NON-COMPLIANCE OF", {"NON-", "COMPLIANCE", "OF"}},
+        {"SECTOR-15 NOIDA", {"SECTOR-15", "NOIDA"}},  // not before a digit
+        {"HUF/FIRM/AOP", {"HUF/", "FIRM/AOP"}},
     };
     for (const Case& c : cases) EXPECT_EQ(WrapLines(c.text, 40, metrics), c.lines) << c.text;
 }
