@@ -72,8 +72,8 @@ Piece NextPiece(std::string_view paragraph, std::size_t from) {
             const std::size_t next = paragraph.find_first_not_of(' ', i);
             return {i, next == std::string_view::npos ? paragraph.size() : next};
         }
-        if ((c == '-' || c == '/') && i > from && IsLetter(paragraph[i - 1]) &&
-            i + 1 < paragraph.size() && IsLetter(paragraph[i + 1])) {
+        if (c == '-' && i > from && IsLetter(paragraph[i - 1]) && i + 1 < paragraph.size() &&
+            IsLetter(paragraph[i + 1])) {
             return {i + 1, i + 1};
         }
     }

@@ -49,9 +49,9 @@ struct PlacedText {
 
 // Where the lines of an upright text print in its box: a line that fits is
 // aligned in the box; a text of several lines, or a wrapping one wider than
-// its box, is broken to the box width (at blanks, and after a hyphen or a
-// slash between letters) and its lines stand one under the other, each on a
-// whole unit, the block aligned as a whole. Letter boxes give a line for
+// its box, is broken to the box width as the layout breaks it (see
+// BreakParagraph) and its lines stand one under the other, each on a whole
+// unit, the block aligned as a whole. Letter boxes give a line for
 // each character, centred in its cell. A turned text is placed in its
 // upright box, as wide as the turned one is high.
 PlacedText PlaceText(std::string_view text, const PreparedObject& object, const SizedFace& font);

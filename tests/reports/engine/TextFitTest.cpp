@@ -72,7 +72,7 @@ TEST(WrapLines, BreaksAtBlanksAndHyphensKeepsLineBreaksAndLongWords) {
         {"ONE   TWO THREE", {"ONE", "TWO", "THREE"}},  // blanks that end a line go
         {"NON-COMPLIANCE OF", {"NON-", "COMPLIANCE", "OF"}},
         {"SECTOR-15 NOIDA", {"SECTOR-15", "NOIDA"}},  // not before a digit
-        {"HUF/FIRM/AOP", {"HUF/", "FIRM/AOP"}},
+        {"HUF/FIRM/AOP", {"HUF/FIRM/AOP"}},           // nor at a slash
     };
     for (const Case& c : cases) EXPECT_EQ(WrapLines(c.text, 40, metrics), c.lines) << c.text;
 }

@@ -64,7 +64,7 @@ TEST(PlaceText, ALineThatFitsIsAlignedInItsBox) {
     }
 }
 
-TEST(PlaceText, WideTextsBreakAtBlanksAndAfterHyphensOrSlashesBetweenLetters) {
+TEST(PlaceText, WideTextsBreakAtBlanksAndAfterHyphensBetweenLetters) {
     struct Case {
         std::string text;
         double box_width;  // inner width
@@ -74,8 +74,8 @@ TEST(PlaceText, WideTextsBreakAtBlanksAndAfterHyphensOrSlashesBetweenLetters) {
         {"alpha  beta", 30, {"alpha", "beta"}},     // blanks that end a line go
         {"  alpha beta", 50, {"  alpha", "beta"}},  // blanks that lead stay
         {"non-compliance with", 50, {"non-", "compliance", "with"}},
-        {"asset/assets", 40, {"asset/", "assets"}},
-        {"ITR-1 u/s 80C", 20, {"ITR-1", "u/s", "80C"}},  // no break before a digit
+        {"u/s DD/MM/YYYY", 40, {"u/s", "DD/MM/YYYY"}},      // slashes hold together
+        {"ITR-1 e-filing", 20, {"ITR-1", "e-", "filing"}},  // no break before a digit
         {"first\nsecond line", 200, {"first", "second line"}},
         {"verylongword x", 20, {"verylongword", "x"}},  // a word wider than the box keeps its line
         {"", 20, {""}},
