@@ -98,11 +98,6 @@ std::vector<std::string> WrapLines(std::string_view text, double width,
 
 std::vector<std::string_view> BreakParagraph(std::string_view paragraph, double width,
                                              const std::array<double, 256>& advance) {
-    const auto width_of = [&](std::string_view text) {
-        double sum = 0;
-        for (const char c : text) sum += advance[static_cast<unsigned char>(c)];
-        return sum;
-    };
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (true) {
@@ -110,8 +105,8 @@ std::vector<std::string_view> BreakParagraph(std::string_view paragraph, double 
         std::size_t next = paragraph.size();
         for (std::size_t at = start; at < paragraph.size();) {
             const Piece piece = NextPiece(paragraph, at);
-            if (end > start &&
-                width_of(paragraph.substr(start, piece.end - start)) > width + kTolerance) {
+            if (end > start && TextWidth(paragraph.substr(start, piece.end - start), advance) >
+                                   width + kTolerance) {
                 break;
             }
             end = piece.end;

@@ -41,8 +41,8 @@ std::vector<std::string> WrapLines(std::string_view text, double width, const Fo
 // `width` with characters of the given advances: after blanks, which the
 // line then leaves off, and after a hyphen between two letters
 // ("non-|compliance"; not "ITR-1"). Slashes hold together ("u/s",
-// "DD/MM/YYYY"). A word wider than the width keeps a line of its own. The layout fits texts and the
-// painters draw them with these same lines.
+// "DD/MM/YYYY"). A word wider than the width keeps a line of its own. The
+// layout fits texts and the painters draw them with these same lines.
 std::vector<std::string_view> BreakParagraph(std::string_view paragraph, double width,
                                              const std::array<double, 256>& advance);
 

@@ -7,6 +7,13 @@
 
 namespace orvane {
 
+// The width of a text with characters of the given advances.
+inline double TextWidth(std::string_view text, const std::array<double, 256>& advance) {
+    double width = 0;
+    for (const char c : text) width += advance[static_cast<unsigned char>(c)];
+    return width;
+}
+
 // The measures of one font, in units: the advance width of each of the 256
 // characters of the code page, and the distance from one line to the next.
 // Texts print without kerning or ligatures, so a text is as wide as the sum
@@ -15,11 +22,7 @@ struct FontMetrics {
     std::array<double, 256> advance{};
     double line_height = 0;
 
-    double Width(std::string_view text) const {
-        double width = 0;
-        for (const char c : text) width += advance[static_cast<unsigned char>(c)];
-        return width;
-    }
+    double Width(std::string_view text) const { return TextWidth(text, advance); }
 };
 
 // Measures the fonts of a template for the layout (texts that grow to their

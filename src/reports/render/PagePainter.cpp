@@ -29,10 +29,13 @@ PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const Qt
     : document_(document), texts_mode_(texts) {
     const QtTextMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
     for (const FontSpec& font : document.fonts) {
-        if (texts == Texts::kOneByOne) fonts_.push_back(ReportFont(font));
         const ReportFace& face = faces.Face(font);
         faces_.push_back(SizeFace(face, font));
-        raws_.push_back(face.AtSize(PixelSize(font)));
+        if (texts == Texts::kOneByOne) {
+            fonts_.push_back(ReportFont(font));
+        } else {
+            raws_.push_back(face.AtSize(PixelSize(font)));
+        }
     }
     for (const Picture& picture : document.pictures) {
         QImage image;
@@ -133,16 +136,19 @@ void PagePainter::DrawPlacedText(std::string_view text, const PreparedObject& ob
         DrawUnderline(object, line, at_once, painter);
     }
     if (at_once) {
-        if (!own.glyphs.isEmpty()) {
-            QGlyphRun run;
-            run.setRawFont(raws_[object.font]);
-            run.setGlyphIndexes(own.glyphs);
-            run.setPositions(own.positions);
-            painter.setPen(ToQColor(object.colour));
-            painter.drawGlyphRun(QPointF(0, 0), run);
-        }
+        DrawGlyphs(own, painter);
         painter.restore();
     }
+}
+
+void PagePainter::DrawGlyphs(const TextBatch& batch, QPainter& painter) const {
+    if (batch.glyphs.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raws_[batch.font]);
+    run.setGlyphIndexes(batch.glyphs);
+    run.setPositions(batch.positions);
+    painter.setPen(ToQColor(batch.colour));
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 PagePainter::TextBatch& PagePainter::Batch(const PreparedObject& object) {
@@ -248,15 +254,7 @@ void PagePainter::Flush(QPainter& painter) {
             painter.drawLines(batch.lines.constData(), static_cast<int>(batch.lines.size()));
     }
     strokes_.clear();
-    for (const TextBatch& batch : texts_) {
-        if (batch.glyphs.isEmpty()) continue;
-        QGlyphRun run;
-        run.setRawFont(raws_[batch.font]);
-        run.setGlyphIndexes(batch.glyphs);
-        run.setPositions(batch.positions);
-        painter.setPen(ToQColor(batch.colour));
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    for (const TextBatch& batch : texts_) DrawGlyphs(batch, painter);
     texts_.clear();
 }
 

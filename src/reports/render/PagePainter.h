@@ -79,6 +79,7 @@ class PagePainter {
     void DrawPlacedText(std::string_view text, const PreparedObject& object, QPainter& painter);
     void AddGlyphs(const PreparedObject& object, const PlacedLine& line, TextBatch& batch) const;
     TextBatch& Batch(const PreparedObject& object);
+    void DrawGlyphs(const TextBatch& batch, QPainter& painter) const;
     void DrawUnderline(const PreparedObject& object, const PlacedLine& line, bool at_once,
                        QPainter& painter);
     void DrawBox(const PreparedObject& object, QPainter& painter);
@@ -93,7 +94,7 @@ class PagePainter {
     QtTextMeasurer own_fonts_;  // the faces when none are given
     std::vector<QFont> fonts_;  // for texts drawn one by one
     std::vector<SizedFace> faces_;
-    std::vector<QRawFont> raws_;  // of each font, for glyph runs
+    std::vector<QRawFont> raws_;  // of each font, for texts drawn as glyph runs
     std::vector<QImage> pictures_;
     std::vector<TextBatch> texts_;
     std::vector<StrokeBatch> strokes_;

@@ -95,4 +95,9 @@ void AppendNumber(std::string& out, double value) {
     out.append(text, static_cast<std::size_t>(last - text));
 }
 
+void AppendHex4(std::string& out, unsigned value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (const int shift : {12, 8, 4, 0}) out += kDigits[(value >> shift) & 0xF];
+}
+
 }  // namespace orvane

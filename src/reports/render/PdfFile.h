@@ -34,4 +34,8 @@ std::string Deflated(std::string_view data);
 // Appends a number as PDF writes it: at most three decimals, no exponent.
 void AppendNumber(std::string& out, double value);
 
+// Appends a 16-bit value as four hexadecimal digits, as strings of
+// two-byte codes are written.
+void AppendHex4(std::string& out, unsigned value);
+
 }  // namespace orvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "reports/render/PagePainter.h"
 #include "reports/render/PdfFile.h"
@@ -40,12 +39,6 @@ std::string SubsetTag(const std::string& name, const std::vector<std::uint32_t>&
     return tag;
 }
 
-std::string Hex4(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04X", value & 0xFFFF);
-    return text;
-}
-
 // The map from codes to characters that lets readers search and copy texts.
 std::string ToUnicode(const std::vector<char32_t>& characters) {
     std::string cmap =
@@ -61,8 +54,11 @@ std::string ToUnicode(const std::vector<char32_t>& characters) {
         const std::size_t count = std::min<std::size_t>(100, codes.size() - start);
         cmap += std::to_string(count) + " beginbfchar\n";
         for (std::size_t i = start; i < start + count; ++i) {
-            cmap += "<" + Hex4(static_cast<unsigned>(codes[i])) + "> <" +
-                    Hex4(static_cast<unsigned>(characters[codes[i]])) + ">\n";
+            cmap += '<';
+            AppendHex4(cmap, static_cast<unsigned>(codes[i]));
+            cmap += "> <";
+            AppendHex4(cmap, static_cast<unsigned>(characters[codes[i]]));
+            cmap += ">\n";
         }
         cmap += "endbfchar\n";
     }
@@ -73,8 +69,8 @@ std::string ToUnicode(const std::vector<char32_t>& characters) {
 }  // namespace
 
 PdfFonts::PdfFonts(const PreparedDocument& document, const QtTextMeasurer& faces) {
-    for (const FontSpec& spec : document.fonts) {
-        const ReportFace& face = faces.Face(spec);
+    for (const FontSpec& font : document.fonts) {
+        const ReportFace& face = faces.Face(font);
         auto found = std::find_if(faces_.begin(), faces_.end(),
                                   [&](const Face& f) { return f.face == &face; });
         if (found == faces_.end()) {

@@ -27,11 +27,6 @@ void AppendColour(std::string& out, Colour colour) {
     }
 }
 
-void AppendHex4(std::string& out, unsigned value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (const int shift : {12, 8, 4, 0}) out += kDigits[(value >> shift) & 0xF];
-}
-
 // Draws the objects of one sheet into its content stream, in their order:
 // what comes later covers what came before, as on the painter. Frames and
 // lines of one pen are gathered into one path.
@@ -312,7 +307,7 @@ class SheetContent {
 
 std::vector<SizedFace> SizedFaces(const PreparedDocument& document, const QtTextMeasurer& faces) {
     std::vector<SizedFace> sized;
-    for (const FontSpec& spec : document.fonts) sized.push_back(SizeFace(faces.Face(spec), spec));
+    for (const FontSpec& font : document.fonts) sized.push_back(SizeFace(faces.Face(font), font));
     return sized;
 }
 

@@ -94,12 +94,6 @@ PlacedText PlaceCells(std::string_view text, const PreparedObject& object, const
 
 }  // namespace
 
-double SizedFace::Width(std::string_view text) const {
-    double width = 0;
-    for (const char c : text) width += advance[static_cast<unsigned char>(c)];
-    return width;
-}
-
 SizedFace SizeFace(const ReportFace& face, const FontSpec& font) {
     SizedFace sized;
     sized.size = PixelSize(font);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
+#include "reports/engine/TextMeasurer.h"
 
 namespace orvane {
 
@@ -23,7 +24,7 @@ struct SizedFace {
     double underline_offset = 0;  // below the baseline
     double underline_thickness = 0;
 
-    double Width(std::string_view text) const;
+    double Width(std::string_view text) const { return TextWidth(text, advance); }
 };
 
 SizedFace SizeFace(const ReportFace& face, const FontSpec& font);
