@@ -150,14 +150,15 @@ inline void ExpectInOrder(const std::vector<std::string>& sheets,
 }
 
 // The captions whose check box is ticked, and those whose box is clear, as the
-// text export shows them: a check box cell right before its caption.
+// text export shows them: a check box cell right before its caption. Where
+// several boxes share a caption ("Yes", "No"), the first one printed counts.
 inline std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
     std::map<std::string, bool> boxes;
     for (const PreparedPage& page : document.pages) {
         for (const SheetTextLine& line : SheetTextLines(page, document)) {
             for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
                 const std::string& cell = line.cells[i].text;
-                if (cell == "[X]" || cell == "[ ]") boxes[line.cells[i + 1].text] = cell == "[X]";
+                if (cell == "[X]" || cell == "[ ]") boxes.emplace(line.cells[i + 1].text, cell == "[X]");
             }
         }
     }

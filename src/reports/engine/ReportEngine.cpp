@@ -517,7 +517,7 @@ class Layout {
                         PlaceAfter(prepared,
                                    emitted_[index - static_cast<std::size_t>(object.after)], page);
                     }
-                    EmitText(object, left, prepared, page);
+                    EmitText(object, left, prepared, page, TickRoom(band, index));
                     continue;
                 case ObjectKind::kBox:
                     prepared.kind = PreparedKind::kBox;
@@ -557,7 +557,7 @@ class Layout {
     }
 
     void EmitText(const TemplateObject& object, double left, PreparedObject& prepared,
-                  PreparedPage& page) {
+                  PreparedPage& page, double tick_room) {
         prepared.kind = PreparedKind::kText;
         prepared.font = static_cast<std::uint16_t>(object.font);
         prepared.halign = object.halign;
@@ -582,6 +582,7 @@ class Layout {
         } else if (object.grow_to_width) {
             Grow(prepared, page.Text(prepared));
         } else if (!deferred && !object.rotated) {
+            prepared.w = std::max(0.0f, prepared.w - static_cast<float>(tick_room));
             Fit(object, prepared, page);
         }
         page.objects.push_back(prepared);
@@ -591,7 +592,26 @@ class Layout {
         }
     }
 
-    // A note starts right after the text of the object before it.
+    // The room that a ticked box placed after a text's last line takes, with
+    // the "(Tick)" before it: the box cannot shrink, so the text's box gives
+    // up that room and the text fits into the rest, rather than push them
+    // over the next cell. Words after a text without a box shrink or are cut
+    // in their own room.
+    double TickRoom(const Band& band, std::size_t index) {
+        double room = 0;
+        for (std::size_t next = index + 1;
+             next < band.objects.size() && band.objects[next].after == 1; ++next) {
+            const TemplateObject& follower = band.objects[next];
+            if (follower.kind == ObjectKind::kCheckBox) return room + kNoteGap + follower.w;
+            if (follower.kind != ObjectKind::kText) break;
+            const FontSpec& font = template_.fonts[static_cast<std::size_t>(follower.font)];
+            room += kNoteGap + MetricsOf(font).Width(EvaluateToString(follower.text));
+        }
+        return 0;
+    }
+
+    // A note starts right after the text of the object before it, or at its
+    // box's edge where that text is cut there.
     void PlaceAfter(PreparedObject& prepared, int before, const PreparedPage& page) {
         if (before < 0) return;
         const PreparedObject& caption = page.objects[static_cast<std::size_t>(before)];
@@ -599,8 +619,10 @@ class Layout {
         const std::size_t last_line = text.rfind('\n');
         const std::string_view line =
             last_line == std::string_view::npos ? text : text.substr(last_line + 1);
-        const float end = caption.x + caption.padding_x + caption.indent +
-                          static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line));
+        const float end = std::min(
+            caption.x + caption.padding_x + caption.indent +
+                static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line)),
+            caption.x + caption.w);
         const float right = prepared.x + prepared.w;
         prepared.x = end + static_cast<float>(kNoteGap) - prepared.padding_x;
         prepared.w = std::max(0.0f, right - prepared.x);

@@ -630,5 +630,36 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
     }
 }
 
+// The ticked box that follows "(Tick)" stays in its question's cell: a long
+// question makes room for it, shrinking or, as a last resort, cut, rather than
+// push it over the answer boxes in the next cell.
+TEST_F(ReportEngineTest, TheTickAfterAQuestionStaysInItsCell) {
+    struct Case {
+        std::string question;
+        bool cut;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Liable to audit?", false},
+             {"Was there any change in the partners of the firm?", false},  // smaller
+             {"Was there any change during the previous year in the partners or members?", true},
+         }) {
+        const PreparedDocument doc = Prepare(
+            R"x(<page name="Page1"><band kind="data" rows="1"><grid columns="300 *" row-height="22">
+              <c note="(Tick)" tick="true">)x" +
+            c.question + "</c><c>Yes</c></grid></band></page>");
+        const PreparedPage& page = doc.pages.at(0);
+        const auto tick = std::find_if(page.objects.begin(), page.objects.end(), [](const auto& o) {
+            return o.kind == PreparedKind::kCheckBox;
+        });
+        ASSERT_NE(tick, page.objects.end());
+        EXPECT_TRUE(tick->Has(kChecked));
+        EXPECT_LE(tick->x + tick->w, kTop + 300 + 0.01) << c.question;
+        const PreparedObject& note = TextObject(page, "(Tick)");
+        EXPECT_GT(tick->x, note.x) << c.question;
+        EXPECT_GE(note.x + note.padding_x, TextObject(page, c.question).x) << c.question;
+        EXPECT_EQ(doc.cut_texts.size(), c.cut ? 1u : 0u) << c.question;
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -64,8 +64,8 @@ Return Full(const std::string& form, int year) {
 // are taken over by the totals, which print.
 bool PropertyWithoutBlock(const std::string& form, const std::string& key) {
     const char blocks = form == "ITR4" ? '3' : '2';
-    return key.size() == 5 && key.starts_with("hp_") && key[3] == blocks + 1 &&
-           std::string_view("abc").find(key[4]) == std::string_view::npos;
+    if (!key.starts_with("hp_") || key.size() < 5 || key[3] != blocks + 1) return false;
+    return key.size() > 5 || std::string_view("abc").find(key[4]) == std::string_view::npos;
 }
 
 // The datasets that print the schedules: ITR-4 reads its capital gains and

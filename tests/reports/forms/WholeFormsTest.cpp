@@ -85,7 +85,7 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     const std::set<std::string> newer = {"user"};
     const std::set<std::string> older = {"user", "isverification"};
     std::set<std::string> third_house = older;
-    for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "d", "e", "f", "g", "h", "i"})
+    for (const char* item : {"1", "2", "3", "4", "5", "5n", "6", "7", "d", "e", "f", "g", "h", "i"})
         third_house.insert(std::string("hp_3") + item);
     struct Case {
         std::string fixture;
