@@ -63,14 +63,17 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
 
 // The keys of an ITR-5 or ITR-6 that its form of that year has no place for:
 // the brought-forward totals that rows vi and vii of Schedule BFLA repeat, the
-// transaction numbers of the TDS and TCS tables before 2009-10, and from
-// 2010-11, when the forms had neither, the undertakings of section 10A, the
-// rebate under section 88E and the fringe benefit tax payments, of which the
-// mapping still writes an empty row and its total.
+// status of not ordinarily resident, which only individuals have, the
+// transaction numbers of the TDS and TCS tables before 2009-10, from 2010-11,
+// when the forms had neither, the undertakings of section 10A, the rebate
+// under section 88E and the fringe benefit tax payments, of which the mapping
+// still writes an empty row and its total, and in 2011-12 the section of a
+// return of fringe benefits.
 std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
-    names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d"});
+    names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d", "fs_rstatus3"});
     if (year == 2008) names.insert("utn");
     if (year >= 2010) names.insert({"10a_*", "sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
+    if (year == 2011) names.insert("pi_section2");
     return names;
 }
 
