@@ -67,13 +67,14 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
 // transaction numbers of the TDS and TCS tables before 2009-10, from 2010-11,
 // when the forms had neither, the undertakings of section 10A, the rebate
 // under section 88E and the fringe benefit tax payments, of which the mapping
-// still writes an empty row and its total, and in 2011-12 the section of a
-// return of fringe benefits.
-std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
+// still writes an empty row and its total, and the section of a return of
+// fringe benefits (on the ITR-5 of 2010-11 the form still asks it).
+std::set<std::string> NotOnTheFirmsForm(const std::string& form, int year,
+                                        std::set<std::string> names) {
     names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d", "fs_rstatus3"});
     if (year == 2008) names.insert("utn");
     if (year >= 2010) names.insert({"10a_*", "sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
-    if (year == 2011) names.insert("pi_section2");
+    if (year == 2011 || (year == 2010 && form == "ITR6")) names.insert("pi_section2");
     return names;
 }
 
@@ -104,9 +105,9 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     };
     cases.push_back({"itr4-2009.xml", "ITR4", 2009, NotOnTheBusinessForm(2009, older)});
     cases.push_back({"itr4-2011.xml", "ITR4", 2011, NotOnTheBusinessForm(2011, newer)});
-    cases.push_back({"itr5-2009.xml", "ITR5", 2009, NotOnTheFirmsForm(2009, older)});
-    cases.push_back({"itr5-2011.xml", "ITR5", 2011, NotOnTheFirmsForm(2011, newer)});
-    cases.push_back({"itr6-2010.xml", "ITR6", 2010, NotOnTheFirmsForm(2010, newer)});
+    cases.push_back({"itr5-2009.xml", "ITR5", 2009, NotOnTheFirmsForm("ITR5", 2009, older)});
+    cases.push_back({"itr5-2011.xml", "ITR5", 2011, NotOnTheFirmsForm("ITR5", 2011, newer)});
+    cases.push_back({"itr6-2010.xml", "ITR6", 2010, NotOnTheFirmsForm("ITR6", 2010, newer)});
     std::set<std::string> fringe_benefits = older;
     fringe_benefits.insert("veri_pan");
     cases.push_back({"itr8-2011.xml", "ITR8", 2011, fringe_benefits});
@@ -115,7 +116,7 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         if (r.form == "ITR4") {
             cases.push_back({r.fixture, r.form, r.year, NotOnTheBusinessForm(r.year, names)});
         } else if (r.form == "ITR5" || r.form == "ITR6") {
-            cases.push_back({r.fixture, r.form, r.year, NotOnTheFirmsForm(r.year, names)});
+            cases.push_back({r.fixture, r.form, r.year, NotOnTheFirmsForm(r.form, r.year, names)});
         } else if (r.form == "ITR8") {
             cases.push_back({r.fixture, r.form, r.year, fringe_benefits});
         } else {
