@@ -9,6 +9,7 @@ namespace orvane {
 namespace {
 
 constexpr double kCaptionHeight = 15;  // the label line at the top of a cell
+constexpr double kBoxGap = 2;          // between a cell's label and its letter boxes
 constexpr double kCheckSize = 12;
 constexpr double kTickSize = 10;
 
@@ -350,16 +351,21 @@ class GridLayout {
         placed_.Add(std::move(tick));
     }
 
+    // Letter boxes stand centred in the room under the caption, apart from
+    // it by a gap; where the room is short they are made lower, never
+    // drawn over the caption.
     void PlaceBoxes(const GridCell& cell, const Style& style, HAlign align, Rect area) {
         const double count = cell.boxes;
         const double w = cell.box.value_or(std::min(15.0, (area.w - 4) / count));
-        const double h = cell.box_height.value_or(std::min(18.0, area.h - 4));
+        const double gap = cell.caption.empty() ? 0 : kBoxGap;
+        const double room = area.h - gap - 1;
+        const double h = std::min(cell.box_height.value_or(std::min(18.0, area.h - 4)), room);
         double x = area.x + cell.indent.value_or(2);
         if (align == HAlign::kCenter) x = area.x + (area.w - count * w) / 2;
         if (align == HAlign::kRight) x = area.x + area.w - 2 - count * w;
-        Placed boxes =
-            LetterBoxObjects(cell.line, context_, style, {x, area.y + (area.h - h) / 2, w, h},
-                             cell.boxes, grid_.pen, true, cell.value);
+        const double y = std::max(area.y + (area.h - h) / 2, area.y + gap);
+        Placed boxes = LetterBoxObjects(cell.line, context_, style, {x, y, w, h}, cell.boxes,
+                                        grid_.pen, true, cell.value);
         boxes.objects.back().name = cell.name;
         placed_.Append(std::move(boxes), 0);
     }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kTolerance = 0.01;  // units; absorbs rounding when bands fill a sheet exactly
 constexpr double kNoteGap = 6;       // units between a caption and the note after it
+constexpr double kLetterMargin = 1;  // units a letter box keeps free around its letter
 
 // A numbered row whose number reads "." continues the row above it (a
 // deductor's address, a bank's branch); the two stay on one sheet.
@@ -630,11 +631,13 @@ class Layout {
 
     // Values never print over their neighbours: a text too large for its
     // box shrinks, wraps or, as a last resort, is cut at the box edge and
-    // reported; letter boxes keep one character each and drop the rest.
+    // reported; letter boxes keep one character each and drop the rest, and
+    // their letters shrink to their boxes.
     void Fit(const TemplateObject& object, PreparedObject& prepared, PreparedPage& page) {
         const std::string_view text = page.Text(prepared);
         if (text.empty()) return;
         if (prepared.cell > 0) {
+            FitLetters(prepared, text);
             const std::size_t boxes = BoxCount(prepared);
             if (text.size() <= boxes) return;
             ReportCut(object, text);
@@ -659,6 +662,30 @@ class Layout {
         page.text.resize(prepared.text_offset);
         page.text += fitted.text;
         prepared.text_length = static_cast<std::uint32_t>(fitted.text.size());
+    }
+
+    // A letter wider than its box, or a line taller than the box, makes the
+    // row's letters smaller, down to about 70 % of their size, so that no
+    // letter stands over a box line.
+    void FitLetters(PreparedObject& prepared, std::string_view text) {
+        const FontSpec font = doc_.fonts[prepared.font];
+        const auto fits = [&](double size) {
+            FontSpec sized = font;
+            sized.size = size;
+            const FontMetrics& metrics = MetricsOf(sized);
+            const bool narrow = std::all_of(text.begin(), text.end(), [&](char c) {
+                return metrics.advance[static_cast<unsigned char>(c)] <=
+                       prepared.cell - kLetterMargin + kTolerance;
+            });
+            return narrow && size <= prepared.h - kLetterMargin + kTolerance;
+        };
+        double size = font.size;
+        const double smallest = SmallestFittingSize(font.size);
+        while (size - 1 >= smallest && !fits(size)) size -= 1;
+        if (size == font.size) return;
+        FontSpec sized = font;
+        sized.size = size;
+        prepared.font = FontIndex(sized);
     }
 
     void ReportCut(const TemplateObject& object, std::string_view text) {

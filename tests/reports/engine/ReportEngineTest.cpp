@@ -630,6 +630,27 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
     }
 }
 
+// Letters of a row of letter boxes shrink to their boxes: a box narrower
+// than its widest letter, or lower than a line, makes the row's letters
+// smaller (the approximate measure: a letter half the size wide).
+TEST_F(ReportEngineTest, LettersShrinkToTheirBoxes) {
+    struct Case {
+        std::string box;  // cell width, box height
+        double size;      // of the letters printed
+    };
+    for (const Case& c : std::vector<Case>{{R"(cell="15" h="18")", 13},
+                                           {R"(cell="6" h="18")", 10},
+                                           {R"(cell="15" h="11")", 10},
+                                           {R"(cell="4" h="18")", 9}}) {
+        const PreparedDocument doc = Prepare(
+            R"(<page name="Page1"><band kind="data" rows="1" height="20">
+              <text x="0" y="0" w="150" )" +
+            c.box + R"( wrap="false" clip="false">[dsPartA_Gen."pi_Name"]</text></band></page>)");
+        const PreparedObject& letters = TextObject(doc.pages.at(0), "ASHA RAO");
+        EXPECT_EQ(doc.fonts.at(letters.font).size, c.size) << c.box;
+    }
+}
+
 // The ticked box that follows "(Tick)" stays in its question's cell: a long
 // question makes room for it, shrinking or, as a last resort, cut, rather than
 // push it over the answer boxes in the next cell.

@@ -52,17 +52,17 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
         {"itr1-2008.xml",
          3,
          "%d of 3",
-         {"INDIAN INCOME TAX RETURN", "2008-2009", "MEENAKSHI", "GANGA APARTMENTS", "TAMILNADU",
+         {"INDIAN INCOME TAX RETURN", "2008-09", "MEENAKSHI", "GANGA APARTMENTS", "TAMILNADU",
           "WARD 5(3) CHENNAI", "96000", "184500", "280500", "205500", "2627", "2680",
           "3 0 1 1 2 2 3 3 4 4 5",  // the bank account in its letter boxes
           // TDS on interest: a deductor, its address on the row below, and the totals
           "CHEI01122B", "7700112", "INDIAN BANK", "31-03-2008", "LUZ BRANCH CHENNAI", "CHEP04455K",
-          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "2008-2009.",
+          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "2008-09.",
           "Nil"}},
         {"itr1-2009.xml",
          3,
          "%d of 3",
-         {"2009-2010", "RAVI", "LAKSHMI NIVAS", "ERNAKULAM SOUTH", "190231009, --",
+         {"2009-10", "RAVI", "LAKSHMI NIVAS", "ERNAKULAM SOUTH", "190231009, --",
           "ravi.nair@example.in", "12400", "15900", "14900", "0 1 2 3 4 5 6 7 8 9 0 1",
           // TDS on salary with the first employer's address, tax payment and branch
           "CHNK01234E", "KERALA STATE TEXTILE", "MARINE DRIVE KOCHI", "0001234",
@@ -71,9 +71,9 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
         {"itr1-2010.xml",
          3,
          "Page: %d",
-         {"SARAL-II", "(ITR-1)", "2010-2011", "FARIDA", "BANO", "SHAIKH", "MADHYA PRADESH",
+         {"SARAL-II", "(ITR-1)", "2010-11", "FARIDA", "BANO", "SHAIKH", "MADHYA PRADESH",
           "-30000", "214000", "184000", "20000", "15000", "35000", "149000", "BCDPS2468K",
-          "2010-2011.", "31-07-2010", "Nil"}},
+          "2010-11.", "31-07-2010", "Nil"}},
     };
     for (const PrintedReturn& printed : returns) {
         SCOPED_TRACE(printed.fixture);
