@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "reports/engine/LetterBoxes.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
@@ -43,6 +44,7 @@ struct GridCell {
     TextParts value;    // a value
     TextParts caption;  // a label over the value, boxes or checks
     TextParts note;     // small italic words after the caption or text
+    std::string continued;  // words after the text where the band repeats on a further sheet
     int boxes = 0;
     std::optional<double> box, box_height;
     bool tick = false;  // a ticked box after the caption: "(Tick) [v]"
@@ -118,6 +120,7 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     if (const auto value = e.Get("value")) cell.value = context.Value(*value, e, dataset);
     if (const auto caption = e.Get("caption")) cell.caption = LoadContext::Literal(*caption);
     if (const auto note = e.Get("note")) cell.note = LoadContext::Literal(*note);
+    cell.continued = Utf8ToAnsi(e.Get("continued").value_or(""));
     cell.boxes = static_cast<int>(e.Number("boxes", 0));
     cell.box = e.OptionalNumber("box");
     cell.box_height = e.OptionalNumber("box-h");
@@ -145,6 +148,9 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     }
     if (!cell.text.empty() && !cell.value.empty()) {
         e.Fail("a cell holds its own text or a value, not both (a label goes in caption=...)");
+    }
+    if (!cell.continued.empty() && cell.text.empty()) {
+        e.Fail("continued=... adds words to the cell's own text, which it has none of");
     }
     if (cell.boxes < 0) e.Fail("boxes cannot be negative");
     if ((cell.boxes > 0 || !cell.checks.empty() || has_children) && !cell.text.empty()) {
@@ -277,6 +283,7 @@ class GridLayout {
         }
         if (!cell.text.empty()) {
             AddText(cell, style, align, valign, area, cell.text, true);
+            placed_.objects.back().continued = cell.continued;
             if (cell.caption.empty()) {
                 AddNote(cell, style, area);
                 AddTick(cell, area);

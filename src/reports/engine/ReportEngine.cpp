@@ -291,8 +291,14 @@ class Layout {
                 NewSheet(current_page_);
             }
             if (printed == 0 && run.header != nullptr) {
+                // A schedule's title printed right before the table repeats
+                // with its column heads.
+                const std::optional<std::pair<const Band*, double>> title = last_title_;
                 PrintBand(*run.header, x);
-                if (run.header->repeat) repeat_headers_.push_back({run.header, x});
+                if (run.header->repeat) {
+                    if (title) repeat_headers_.push_back(*title);
+                    repeat_headers_.push_back({run.header, x});
+                }
             }
             PrintGroupBands(run, x, group_values, printed == 0);
             if (style != nullptr) ApplyRowStyle(*style);
@@ -413,6 +419,10 @@ class Layout {
         if (may_break && band.new_page && SheetHasContent()) NewSheet(current_page_);
         if (may_break && cursor_ + band.height > bottom_ + kTolerance && SheetHasContent()) {
             NewSheet(current_page_);
+        }
+        if (!reprinting_) {
+            last_title_.reset();
+            if (band.kind == BandKind::kData && band.repeat) last_title_.emplace(&band, x);
         }
         const std::size_t sheet = doc_.pages.size();
         const double top = cursor_;
@@ -573,6 +583,11 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
+        if (reprinting_ && !object.continued.empty()) {
+            page.text += " " + object.continued;
+            prepared.text_length =
+                static_cast<std::uint32_t>(page.text.size() - prepared.text_offset);
+        }
         if (object.cell > 0) DropLetterSpacing(page, prepared);
         if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
             // An amount with more digits than the form has boxes prints whole,
@@ -852,6 +867,8 @@ class Layout {
     std::size_t current_page_ = 0;
     double sheet_top_ = 0, cursor_ = 0, bottom_ = 0;
     std::vector<std::pair<const Band*, double>> repeat_headers_;
+    // The band just printed when it is a title that repeats with the table after it.
+    std::optional<std::pair<const Band*, double>> last_title_;
     bool reprinting_ = false;
     std::vector<DeferredText> deferred_;
     std::vector<int> emitted_;  // band object -> its prepared object on the sheet, while emitting

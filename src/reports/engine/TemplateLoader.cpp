@@ -151,7 +151,9 @@ class Loader {
             }
             band.row_limit = static_cast<int>(e.Number("rows", 0));
         }
-        if (band.kind == BandKind::kHeader) band.repeat = e.Flag("repeat", false);
+        if (band.kind == BandKind::kHeader || band.kind == BandKind::kData) {
+            band.repeat = e.Flag("repeat", false);
+        }
         if (band.kind == BandKind::kGroupHeader) {
             band.group_by = context_.Value(e.Require("group-by"), e);
         }

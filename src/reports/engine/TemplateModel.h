@@ -93,6 +93,9 @@ struct TemplateObject {
     // Texts: when > 0, the text starts right after the text of the object
     // this many places before it in its band (an italic note after a caption).
     int after = 0;
+    // Texts: words added after the text where its band prints again at the
+    // top of a further sheet ("(continued)" after a schedule's title).
+    std::string continued;
 };
 
 enum class BandKind : std::uint8_t {
@@ -114,7 +117,10 @@ struct Band {
     int row_limit = 0;            // data bands: 0 = no limit
     TextParts group_by;           // group headers: the value whose change starts a group
     bool new_page = false;        // start on a fresh sheet
-    bool repeat = false;          // headers: printed again at the top of each new sheet
+    // Headers: printed again at the top of each new sheet their rows continue
+    // on. Data bands (a schedule's title): printed again there before the
+    // repeated header of the table that follows them.
+    bool repeat = false;
     bool keep_with_next = false;  // moves to a new sheet unless what follows fits beside it
     std::vector<TemplateObject> objects;
 };

@@ -519,6 +519,31 @@ TEST_F(ReportEngineTest, HeadingsRowsAndTotalsKeepTogetherAcrossSheets) {
     }
 }
 
+// A table whose rows continue on a further sheet starts it with its column
+// heads and the schedule's title, "(continued)" after it; a title that does
+// not repeat, and a table that fits, print once.
+TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
+    const auto title = [](std::string_view repeat) {
+        return "<band kind=\"data\" dataset=\"dsSchedule_IT\" rows=\"1\" keep-with-next=\"true\" " +
+               std::string(repeat) +
+               R"x(><grid columns="*" row-height="20"><c continued="(continued)">Schedule IT</c></grid></band>)x";
+    };
+    const std::string table = R"(<table name="ItRows" dataset="dsSchedule_IT" title="Tax paid">
+        <column w="*" heading="Bank" field="Bank"/></table>)";
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", "SBI"}}, {{"SrNo", "2"}, {"Bank", "PNB"}},
+                                 {{"SrNo", "3"}, {"Bank", "UCO"}}});
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("repeat=\"true\"") +
+                             table + "</page>")),
+              (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
+                       {"Schedule IT (continued)", "Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("") + table + "</page>")),
+              (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
+                       {"Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + title("repeat=\"true\"") + table + "</page>")),
+              (Sheets_{{"Schedule IT", "Bank", "Tax paid", "SBI", "PNB", "UCO"}}));
+}
+
 TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
     const std::string title =
         "<band kind=\"data\" rows=\"1\" height=\"20\" keep-with-next=\"true\">" +
