@@ -158,7 +158,8 @@ inline std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) 
         for (const SheetTextLine& line : SheetTextLines(page, document)) {
             for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
                 const std::string& cell = line.cells[i].text;
-                if (cell == "[X]" || cell == "[ ]") boxes.emplace(line.cells[i + 1].text, cell == "[X]");
+                if (cell == "[X]" || cell == "[ ]")
+                    boxes.emplace(line.cells[i + 1].text, cell == "[X]");
             }
         }
     }
@@ -169,6 +170,17 @@ inline std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The fields of a return's values that its printed form cuts or squeezes,
+// lower-cased, each once.
+inline std::set<std::string> CutFields(const std::string& fixture, const std::string& form,
+                                       int year) {
+    const TempDir dir;
+    std::set<std::string> fields;
+    for (const CutText& cut : BuildStaged(Stage(dir, fixture), form, year).cut_texts)
+        fields.insert(Lowered(cut.field));
+    return fields;
 }
 
 using DatasetField = std::pair<std::string, std::string>;  // dataset, lower-cased field

@@ -40,10 +40,10 @@ struct GridCell {
     std::optional<double> indent;  // of its text; where its boxes or check boxes start
     std::optional<double> padding;
     std::string name;
-    TextParts text;     // the cell's own text (a caption, a heading)
-    TextParts value;    // a value
-    TextParts caption;  // a label over the value, boxes or checks
-    TextParts note;     // small italic words after the caption or text
+    TextParts text;         // the cell's own text (a caption, a heading)
+    TextParts value;        // a value
+    TextParts caption;      // a label over the value, boxes or checks
+    TextParts note;         // small italic words after the caption or text
     std::string continued;  // words after the text where the band repeats on a further sheet
     int boxes = 0;
     std::optional<double> box, box_height;
@@ -292,6 +292,7 @@ class GridLayout {
         if (!cell.value.empty() && cell.boxes == 0) {
             AddText(cell, style, align, valign, area, cell.value, false);
             placed_.objects.back().name = cell.name;
+            placed_.objects.back().place = PlaceOf(cell);
         }
         if (cell.boxes > 0) PlaceBoxes(cell, style, align, area);
         if (!cell.checks.empty()) PlaceChecks(cell.checks, cell, style, area);
@@ -358,6 +359,11 @@ class GridLayout {
         placed_.Add(std::move(tick));
     }
 
+    // A cell's value is said to print under its caption.
+    static std::string PlaceOf(const GridCell& cell) {
+        return cell.caption.empty() ? std::string() : cell.caption.front().text;
+    }
+
     // Letter boxes stand centred in the room under the caption, apart from
     // it by a gap; where the room is short they are made lower, never
     // drawn over the caption.
@@ -374,6 +380,7 @@ class GridLayout {
         Placed boxes = LetterBoxObjects(cell.line, context_, style, {x, y, w, h}, cell.boxes,
                                         grid_.pen, true, cell.value);
         boxes.objects.back().name = cell.name;
+        boxes.objects.back().place = PlaceOf(cell);
         placed_.Append(std::move(boxes), 0);
     }
 

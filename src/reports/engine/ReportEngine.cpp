@@ -61,6 +61,45 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
+}
+
+// The schedule or Part a title names, as a reader would cite it: "Schedule-CG -
+// Capital Gains" and "SCH CG" give "Schedule CG", "Part-A-GEN (General)" gives
+// "Part A-GEN"; none for any other text. The name after the word starts with
+// a capital or a digit and runs on over hyphens between its pieces.
+std::optional<std::string> HeadingOf(std::string_view text) {
+    struct Word {
+        std::string_view word;
+        std::string_view as;
+    };
+    // The longer words first: "Sch" also starts "Schedule".
+    static constexpr std::array<Word, 6> kWords = {{{"Schedule", "Schedule"},
+                                                    {"SCHEDULE", "Schedule"},
+                                                    {"Sch", "Schedule"},
+                                                    {"SCH", "Schedule"},
+                                                    {"Part", "Part"},
+                                                    {"PART", "Part"}}};
+    const auto starts_name = [](std::string_view at) {
+        return !at.empty() && ((at.front() >= 'A' && at.front() <= 'Z') ||
+                               (at.front() >= '0' && at.front() <= '9'));
+    };
+    text = TrimBlanks(text);
+    const auto word = std::find_if(kWords.begin(), kWords.end(),
+                                   [&](const Word& w) { return text.starts_with(w.word); });
+    if (word == kWords.end()) return std::nullopt;
+    std::string_view rest = text.substr(word->word.size());
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) rest.remove_prefix(1);
+    if (!starts_name(rest)) return std::nullopt;
+    std::size_t end = 0;
+    do {
+        if (end > 0) ++end;  // the hyphen between two pieces
+        while (end < rest.size() && IsNameCharacter(rest[end])) ++end;
+    } while (end + 1 < rest.size() && rest[end] == '-' && starts_name(rest.substr(end + 1)));
+    return std::string(word->as) + " " + std::string(rest.substr(0, end));
+}
+
 // A letter-spaced value ("A B C": a blank after every character) prints one
 // character per letter box, so the inserted blanks go. A value that is not
 // letter-spaced stays as it is.
@@ -280,6 +319,7 @@ class Layout {
         std::vector<std::string> group_values(run.group_headers.size());
 
         int printed = 0;
+        std::string number;  // of the row printing, as its Sl No column says
         if (dataset != nullptr) dataset->First();
         while (dataset != nullptr ? !dataset->Eof() : printed < limit) {
             // A header does not stay behind alone at the foot of a sheet, a
@@ -303,7 +343,10 @@ class Layout {
             PrintGroupBands(run, x, group_values, printed == 0);
             if (style != nullptr) ApplyRowStyle(*style);
             active_style_ = style;
+            const std::string outer_row = row_;
+            if (limit != 1) row_ = number = RowNumber(*dataset, printed, number);
             PrintBand(data, x);
+            row_ = outer_row;
             active_style_ = nullptr;
             ++printed;
             if (dataset != nullptr) dataset->Next();
@@ -313,6 +356,14 @@ class Layout {
         for (const Band* group_footer : run.group_footers) PrintBand(*group_footer, x);
         repeat_headers_.resize(repeat_depth);
         if (run.footer != nullptr) PrintBand(*run.footer, x);
+    }
+
+    // The number of a table's row as its Sl No column prints it; a row that
+    // continues the one above it ("." ) keeps that one's number.
+    std::string RowNumber(const Dataset& dataset, int printed, const std::string& before) const {
+        const std::string number(TrimBlanks(dataset.Value(kRowNumberField)));
+        if (number == kContinuationNumber) return before;
+        return number.empty() ? std::to_string(printed + 1) : number;
     }
 
     // The bands that print together from `i` on: a header, the group headers,
@@ -583,6 +634,7 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
+        NoteHeading(object, page.Text(prepared));
         if (reprinting_ && !object.continued.empty()) {
             page.text += " " + object.continued;
             prepared.text_length =
@@ -591,7 +643,9 @@ class Layout {
         if (object.cell > 0) DropLetterSpacing(page, prepared);
         if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
             // An amount with more digits than the form has boxes prints whole,
-            // smaller, across the boxes: never over the caption beside them.
+            // smaller, across the boxes: never over the caption beside them,
+            // and reported.
+            ReportCut(object, page.Text(prepared), true);
             prepared.cell = 0;
             prepared.padding_x = 0;
             Fit(object, prepared, page);
@@ -606,6 +660,13 @@ class Layout {
             deferred_.push_back({doc_.pages.size() - 1, page.objects.size() - 1,
                                  Pieces(object.text), object.grow_to_width});
         }
+    }
+
+    // A schedule's or Part's title ("Schedule-TDS1", "Part-B-TI", "SCH TDS1
+    // DETAILS OF ...") names where the values after it print.
+    void NoteHeading(const TemplateObject& object, std::string_view text) {
+        if (object.text.size() != 1 || object.text[0].kind != TextPart::Kind::kLiteral) return;
+        if (std::optional<std::string> heading = HeadingOf(text)) heading_ = std::move(*heading);
     }
 
     // The room that a ticked box placed after a text's last line takes, with
@@ -635,10 +696,10 @@ class Layout {
         const std::size_t last_line = text.rfind('\n');
         const std::string_view line =
             last_line == std::string_view::npos ? text : text.substr(last_line + 1);
-        const float end = std::min(
-            caption.x + caption.padding_x + caption.indent +
-                static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line)),
-            caption.x + caption.w);
+        const float end =
+            std::min(caption.x + caption.padding_x + caption.indent +
+                         static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line)),
+                     caption.x + caption.w);
         const float right = prepared.x + prepared.w;
         prepared.x = end + static_cast<float>(kNoteGap) - prepared.padding_x;
         prepared.w = std::max(0.0f, right - prepared.x);
@@ -703,10 +764,14 @@ class Layout {
         prepared.font = FontIndex(sized);
     }
 
-    void ReportCut(const TemplateObject& object, std::string_view text) {
+    void ReportCut(const TemplateObject& object, std::string_view text, bool squeezed = false) {
         CutText cut;
         cut.sheet = doc_.pages.size();
         cut.text = std::string(text);
+        cut.schedule = heading_;
+        cut.row = row_;
+        cut.place = object.place;
+        cut.squeezed = squeezed;
         for (const TextPart& part : object.text) {
             if (part.kind == TextPart::Kind::kField) {
                 cut.field = part.text;
@@ -867,6 +932,8 @@ class Layout {
     std::size_t current_page_ = 0;
     double sheet_top_ = 0, cursor_ = 0, bottom_ = 0;
     std::vector<std::pair<const Band*, double>> repeat_headers_;
+    std::string heading_;  // the schedule or Part whose title printed last: "Schedule TDS1"
+    std::string row_;      // the number of the table row printing, empty outside tables
     // The band just printed when it is a title that repeats with the table after it.
     std::optional<std::pair<const Band*, double>> last_title_;
     bool reprinting_ = false;

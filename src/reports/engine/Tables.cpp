@@ -40,6 +40,14 @@ TableColumn ReadColumn(Element& c, LoadContext& context, std::string_view datase
     return column;
 }
 
+// A column's values are said to print under the first line of its heading,
+// without the column's number.
+std::string PlaceOfHeading(const TextParts& heading) {
+    if (heading.empty()) return {};
+    const std::string& text = heading.front().text;
+    return text.substr(0, text.find('\n'));
+}
+
 }  // namespace
 
 TableBands ExpandTable(Element& e, LoadContext& context, const Style& page_style, double width) {
@@ -95,6 +103,7 @@ TableBands ExpandTable(Element& e, LoadContext& context, const Style& page_style
             context.TextObject(column.line, style, {column_x, 0, w, data.height}, column.value);
         cell.halign = column.align;
         cell.name = column.name;
+        cell.place = PlaceOfHeading(column.heading);
         data.objects.push_back(std::move(cell));
         column_x += w;
     }

@@ -96,6 +96,10 @@ struct TemplateObject {
     // Texts: words added after the text where its band prints again at the
     // top of a further sheet ("(continued)" after a schedule's title).
     std::string continued;
+    // Values: what the value prints under, as the reader finds it (an item's
+    // reference, a column's heading, a cell's caption), for the reports of
+    // values that do not fit.
+    std::string place;
 };
 
 enum class BandKind : std::uint8_t {
@@ -113,10 +117,10 @@ struct Band {
     std::string name;
     int line = 0;
     double height = 0;
-    int dataset = -1;             // data bands: index into Template::datasets, -1 for none
-    int row_limit = 0;            // data bands: 0 = no limit
-    TextParts group_by;           // group headers: the value whose change starts a group
-    bool new_page = false;        // start on a fresh sheet
+    int dataset = -1;       // data bands: index into Template::datasets, -1 for none
+    int row_limit = 0;      // data bands: 0 = no limit
+    TextParts group_by;     // group headers: the value whose change starts a group
+    bool new_page = false;  // start on a fresh sheet
     // Headers: printed again at the top of each new sheet their rows continue
     // on. Data bands (a schedule's title): printed again there before the
     // repeated header of the table that follows them.

@@ -14,8 +14,10 @@ using test::WrittenFor;
 std::string Property(std::string_view address, std::string_view income,
                      std::string_view let_out = "Y") {
     return "<ITRForm:PropertyDetails><ITRForm:AddressDetail><ITRForm:AddrDetail>" +
-           std::string(address) + "</ITRForm:AddrDetail></ITRForm:AddressDetail><ITRForm:ifLetOut>" +
-           std::string(let_out) + "</ITRForm:ifLetOut>"
+           std::string(address) +
+           "</ITRForm:AddrDetail></ITRForm:AddressDetail><ITRForm:ifLetOut>" +
+           std::string(let_out) +
+           "</ITRForm:ifLetOut>"
            "<ITRForm:Rentdetails><ITRForm:IncomeOfHP>" +
            std::string(income) +
            "</ITRForm:IncomeOfHP></ITRForm:Rentdetails></ITRForm:PropertyDetails>";
@@ -29,9 +31,9 @@ constexpr std::string_view kTotals =
 // The keys of a blank block n.
 std::string BlankBlock(int n) {
     const std::string p = "hp_" + std::to_string(n);
-    return CrLf({p + "1=", p + "2=", p + "3=", p + "4=", p + "5=0", p + "5n=0", p + "6=", p + "7=", p + "a=Nil",
-                 p + "b=Nil", p + "c=Nil", p + "d=Nil", p + "e=Nil", p + "f=Nil", p + "g=Nil",
-                 p + "h=Nil", p + "i=Nil"});
+    return CrLf({p + "1=", p + "2=", p + "3=", p + "4=", p + "5=0", p + "5n=0",
+                 p + "6=", p + "7=", p + "a=Nil", p + "b=Nil", p + "c=Nil", p + "d=Nil",
+                 p + "e=Nil", p + "f=Nil", p + "g=Nil", p + "h=Nil", p + "i=Nil"});
 }
 
 // ITR-4 to ITR-6 print three property blocks, the other forms two; blocks
@@ -70,8 +72,8 @@ TEST(FillScheduleHP, PropertiesAreNumberedAndMayRunIntoTheTotals) {
     EXPECT_NE(written.find("hp_11=FLAT 1\r\n"), std::string::npos);
     EXPECT_NE(written.find("hp_21=FLAT 2\r\n"), std::string::npos);
     EXPECT_TRUE(written.ends_with(
-        CrLf({"hp_31=FLAT 3", "hp_32=", "hp_33=", "hp_34=", "hp_35=1",
-              "hp_35n=0", "hp_36=", "hp_37=", "hp_3a=700", "hp_3b=800", "hp_3c=900", "hp_3d=Nil", "hp_3e=Nil",
+        CrLf({"hp_31=FLAT 3", "hp_32=", "hp_33=", "hp_34=", "hp_35=1", "hp_35n=0",
+              "hp_36=", "hp_37=", "hp_3a=700", "hp_3b=800", "hp_3c=900", "hp_3d=Nil", "hp_3e=Nil",
               "hp_3f=Nil", "hp_3g=Nil", "hp_3h=Nil", "hp_3i=300"})))
         << written;
 }

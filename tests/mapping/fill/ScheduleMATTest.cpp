@@ -34,11 +34,12 @@ TEST(ScheduleMAT, TheAnswersAboutTheAccountsPrintAsYOrN) {
         const char* printed;
     };
     for (const Case& c : {Case{"1", "Y"}, Case{"2", "N"}, Case{"Y", "Y"}, Case{"", ""}}) {
-        const auto filled = Fill(FillScheduleMAT, 6, 2010,
-                                 std::string("<ITRForm:ScheduleMAT><ITRForm:PLAcntPrepSchedVICompAct>") +
-                                     c.filed + "</ITRForm:PLAcntPrepSchedVICompAct>"
-                                     "<ITRForm:PLAcntPrepAsperAGM>" + c.filed +
-                                     "</ITRForm:PLAcntPrepAsperAGM></ITRForm:ScheduleMAT>");
+        const auto filled =
+            Fill(FillScheduleMAT, 6, 2010,
+                 std::string("<ITRForm:ScheduleMAT><ITRForm:PLAcntPrepSchedVICompAct>") + c.filed +
+                     "</ITRForm:PLAcntPrepSchedVICompAct>"
+                     "<ITRForm:PLAcntPrepAsperAGM>" +
+                     c.filed + "</ITRForm:PLAcntPrepAsperAGM></ITRForm:ScheduleMAT>");
         EXPECT_EQ(filled.Read("SCHEDULE-MAT", "mat_1"), c.printed) << c.filed;
         EXPECT_EQ(filled.Read("SCHEDULE-MAT", "mat_2"), c.printed) << c.filed;
     }

@@ -530,18 +530,21 @@ TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
     };
     const std::string table = R"(<table name="ItRows" dataset="dsSchedule_IT" title="Tax paid">
         <column w="*" heading="Bank" field="Bank"/></table>)";
-    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", "SBI"}}, {{"SrNo", "2"}, {"Bank", "PNB"}},
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", "SBI"}},
+                                 {{"SrNo", "2"}, {"Bank", "PNB"}},
                                  {{"SrNo", "3"}, {"Bank", "UCO"}}});
     using Sheets_ = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("repeat=\"true\"") +
                              table + "</page>")),
               (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
                        {"Schedule IT (continued)", "Bank", "Tax paid (continued)", "UCO"}}));
-    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("") + table + "</page>")),
-              (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
-                       {"Bank", "Tax paid (continued)", "UCO"}}));
-    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + title("repeat=\"true\"") + table + "</page>")),
-              (Sheets_{{"Schedule IT", "Bank", "Tax paid", "SBI", "PNB", "UCO"}}));
+    EXPECT_EQ(
+        Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("") + table + "</page>")),
+        (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
+                 {"Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_EQ(
+        Sheets(Prepare("<page name=\"Page1\">" + title("repeat=\"true\"") + table + "</page>")),
+        (Sheets_{{"Schedule IT", "Bank", "Tax paid", "SBI", "PNB", "UCO"}}));
 }
 
 TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
@@ -614,8 +617,8 @@ TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
         {"ASHA RAO", R"(w="100" h="16")", "ASHA RAO", false},
         {"ASHA RAO KUMARI", R"(w="90" h="16")", "ASHA RAO KUMARI", false},  // smaller
         {"ASHA RAO KUMARI SHARMA", R"(w="90" h="40")", "ASHA RAO\nKUMARI SHARMA", false},
-        {"ASHA RAO KUMARI SHARMA OF NELLORE", R"(w="90" h="16")",
-         "ASHA RAO KUMARI SHARMA OF NELLORE", true},
+        // cut at the last letter that fits inside the box's padding
+        {"ASHA RAO KUMARI SHARMA OF NELLORE", R"(w="90" h="16")", "ASHA RAO KUMARI SHA", true},
     };
     for (const Case& c : cases) {
         gen_ = FakeDataset::Single({{"pi_Name", c.name}});
@@ -636,6 +639,8 @@ TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
     }
 }
 
+// An amount with more digits than its letter boxes prints whole, smaller,
+// across them, and is reported as squeezed.
 TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
     struct Case {
         std::string amount;
@@ -651,8 +656,42 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
         EXPECT_GE(amount.x, kTop + 100 - 0.01) << c.amount;  // never left of its boxes
         EXPECT_LE(amount.x + amount.w, kTop + 240 + 0.01) << c.amount;
         EXPECT_EQ(amount.cell > 0, c.in_cells) << c.amount;
-        EXPECT_TRUE(doc.cut_texts.empty()) << c.amount;
+        ASSERT_EQ(doc.cut_texts.size(), c.in_cells ? 0u : 1u) << c.amount;
+        if (!c.in_cells) {
+            EXPECT_TRUE(doc.cut_texts[0].squeezed);
+            EXPECT_EQ(doc.cut_texts[0].text, c.amount);
+            EXPECT_EQ(doc.cut_texts[0].field, "pi_Name");
+        }
     }
+}
+
+// A value that is cut is reported where the reader finds it: the schedule or
+// Part whose title printed last, the row of a table as its Sl No column
+// numbers it (an address row is its row's), and the column, item or caption
+// it prints under.
+TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
+    const std::string long_text = "A NAME FAR TOO LONG FOR THE NARROW BOX IT HAS TO PRINT IN";
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", long_text}},
+                                 {{"SrNo", "."}, {"Bank", long_text}},
+                                 {{"SrNo", "2"}, {"Bank", "SBI"}}});
+    gen_ = FakeDataset::Single({{"pi_Name", long_text}});
+    const PreparedDocument doc = Prepare(R"x(<page name="Page1">
+        <band kind="data" rows="1"><bar no="Schedule-IT" no-width="100">Tax payments</bar></band>
+        <table name="ItRows" dataset="dsSchedule_IT">
+          <column w="60" heading="Name of Bank&#10;(2)" field="Bank"/><column w="*" field="SrNo"/>
+        </table>
+        <band kind="data" rows="1" dataset="dsPartA_Gen"><bar>Part-B-TI (Total Income)</bar>
+          <items dataset="dsPartA_Gen"><item no="4" caption="Income"/>
+            <item sub="a" caption="Salary" inner="pi_Name" h="12"/></items>
+          <grid columns="100 *" row-height="34" dataset="dsPartA_Gen">
+            <c caption="Name" value="pi_Name"/><c/></grid>
+        </band></page>)x");
+    std::vector<std::vector<std::string>> where;
+    for (const CutText& cut : doc.cut_texts) where.push_back({cut.schedule, cut.row, cut.place});
+    EXPECT_EQ(where, (std::vector<std::vector<std::string>>{{"Schedule IT", "1", "Name of Bank"},
+                                                            {"Schedule IT", "1", "Name of Bank"},
+                                                            {"Part B-TI", "", "item 4a"},
+                                                            {"Part B-TI", "", "Name"}}));
 }
 
 // Letters of a row of letter boxes shrink to their boxes: a box narrower
@@ -702,7 +741,7 @@ TEST_F(ReportEngineTest, TheTickAfterAQuestionStaysInItsCell) {
         EXPECT_LE(tick->x + tick->w, kTop + 300 + 0.01) << c.question;
         const PreparedObject& note = TextObject(page, "(Tick)");
         EXPECT_GT(tick->x, note.x) << c.question;
-        EXPECT_GE(note.x + note.padding_x, TextObject(page, c.question).x) << c.question;
+        EXPECT_GE(note.x + note.padding_x, page.objects.front().x) << c.question;
         EXPECT_EQ(doc.cut_texts.size(), c.cut ? 1u : 0u) << c.question;
     }
 }

@@ -268,8 +268,10 @@ TEST(IncomeSchedules, LongValuesFitTheirBoxes) {
         const test::TempDir dir;
         const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const std::string key : {"cut to fit hp_", "cut to fit cg_", "cut to fit os_"})
-            EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;
+        for (const std::string& field : test::CutFields(r.fixture, r.form, r.year)) {
+            for (const std::string key : {"hp_", "cg_", "os_"})
+                EXPECT_FALSE(field.starts_with(key)) << field;
+        }
         const std::string all = test::Joined(test::PdfSheets(dir / "form.pdf"));
         EXPECT_NE(all.find("123456789012345"), std::string::npos);
     }
