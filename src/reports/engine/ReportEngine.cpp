@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace {
 constexpr double kTolerance = 0.01;  // units; absorbs rounding when bands fill a sheet exactly
 constexpr double kNoteGap = 6;       // units between a caption and the note after it
 constexpr double kLetterMargin = 1;  // units a letter box keeps free around its letter
+// The least part of a band split between two sheets that stands on either
+// sheet, so that neither a heading nor a total row stands alone.
+constexpr double kLeastPart = 120;
 
 // A numbered row whose number reads "." continues the row above it (a
 // deductor's address, a bank's branch); the two stay on one sheet.
@@ -248,6 +252,13 @@ class Layout {
                 continue;
             }
             const DataRun run = RunAt(bands, i);
+            // A schedule's "(continued)" title prints only where the schedule
+            // goes on at the top of a new sheet.
+            if (run.data->at_sheet_top && SheetHasContent()) {
+                const double needed = run.data->height + NextBandHeight(page_index, i, false);
+                if (cursor_ + needed <= bottom_ + kTolerance) continue;
+                NewSheet(current_page_);
+            }
             // A run without rows prints nothing, so it moves nothing either.
             if (!dropped_.contains(run.data) && HasRow(run)) {
                 KeepWithNext(page_index, i - 1,
@@ -257,17 +268,30 @@ class Layout {
         }
     }
 
-    // A band that keeps with the next (a heading) moves to a new sheet with
-    // it when the two do not fit beside each other in what is left.
+    // A band that keeps with the next (a heading, a part of a schedule) moves
+    // to a new sheet with it when the two do not fit beside each other in
+    // what is left. The bands kept together (a whole schedule) move to a new
+    // sheet together where they fit on one and the sheet is half full already;
+    // on a sheet less full they go on from there.
     void KeepWithNext(std::size_t page_index, std::size_t band_index, double own_height) {
         const Band& band = *LastBandOfRun(page_index, band_index);
         if (!band.keep_with_next || !SheetHasContent()) return;
-        const double next = NextBandHeight(page_index, band_index + 1);
-        const double needed = own_height + next;
-        if (cursor_ + needed > bottom_ + kTolerance && needed <= bottom_ - sheet_top_) {
+        const double sheet = bottom_ - sheet_top_;
+        const double kept = own_height + NextBandHeight(page_index, band_index + 1, true);
+        if (cursor_ + kept <= bottom_ + kTolerance) return;
+        if (kept <= sheet && HalfFull()) {
             NewSheet(current_page_);
+            return;
         }
+        // A band that splits keeps its last part with what follows anyway.
+        if (Splits(band)) return;
+        const double needed = own_height + NextBandHeight(page_index, band_index + 1, false);
+        if (cursor_ + needed > bottom_ + kTolerance && needed <= sheet) NewSheet(current_page_);
     }
+
+    // Whether the sheet is at least half full: a band that does not fit in
+    // the rest moves to the next sheet rather than be split.
+    bool HalfFull() const { return cursor_ - sheet_top_ >= (bottom_ - sheet_top_) / 2; }
 
     // The data band of the run that ends at `band_index` (its footer or
     // group footers stand after it), or the band itself.
@@ -283,8 +307,10 @@ class Layout {
 
     // The height of what prints first after a band: the next band of its
     // page (a header with its first row), or the first band of the page that
-    // continues on the same sheet.
-    double NextBandHeight(std::size_t page_index, std::size_t from) const {
+    // continues on the same sheet; with `kept`, that of all the bands that
+    // keep with one another from there (a schedule in parts).
+    double NextBandHeight(std::size_t page_index, std::size_t from, bool kept) const {
+        double height = 0;
         for (std::size_t p = page_index; p < template_.pages.size(); ++p) {
             const TemplatePage& page = template_.pages[p];
             if (p != page_index && (through_subreport_[p] || !page.continue_on_previous)) return 0;
@@ -295,15 +321,26 @@ class Layout {
                     ++i;
                     continue;
                 }
-                if (band.kind == BandKind::kTitle) return band.new_page ? 0 : band.height;
+                if (band.kind == BandKind::kTitle)
+                    return height + (band.new_page ? 0 : band.height);
                 const DataRun run = RunAt(page.bands, i);
                 if (dropped_.contains(run.data)) continue;
                 // it starts a sheet of its own anyway
-                if ((run.header != nullptr ? run.header : run.data)->new_page) return 0;
-                return FirstRowHeight(run);
+                if ((run.header != nullptr ? run.header : run.data)->new_page) return height;
+                const bool single = run.header == nullptr && run.footer == nullptr && HasRow(run) &&
+                                    IsSingleBlock(*run.data);
+                if (!kept || !single || run.data->at_sheet_top) return height + FirstRowHeight(run);
+                height += run.data->height;
+                if (!run.data->keep_with_next) return height;
             }
         }
-        return 0;
+        return height;
+    }
+
+    // Whether a data band prints once: bound to one section, or to none.
+    bool IsSingleBlock(const Band& data) const {
+        if (data.dataset < 0 || data.row_limit == 1) return true;
+        return datasets_[static_cast<std::size_t>(data.dataset)]->IsSingleRow();
     }
 
     void RunData(const DataRun& run, double x) {
@@ -326,8 +363,9 @@ class Layout {
             // row keeps its continuation rows, and the footers take the last
             // row with them.
             const double keep = KeepTogetherHeight(run, dataset, printed, limit);
+            const bool splits = printed == 0 && run.header == nullptr && Splits(data);
             if (SheetHasContent() && cursor_ + keep > bottom_ + kTolerance &&
-                keep <= bottom_ - sheet_top_) {
+                keep <= bottom_ - sheet_top_ && !splits) {
                 NewSheet(current_page_);
             }
             if (printed == 0 && run.header != nullptr) {
@@ -399,6 +437,7 @@ class Layout {
         if (run.data == nullptr) return run.header != nullptr ? run.header->height : 0;
         if (!HasRow(run)) return 0;  // leaves a numbered dataset on its first row
         const Band& data = *run.data;
+        if (run.header == nullptr && Splits(data) && !HalfFull()) return kLeastPart;
         Dataset* dataset =
             data.dataset >= 0 ? datasets_[static_cast<std::size_t>(data.dataset)] : nullptr;
         int limit = data.row_limit;
@@ -468,12 +507,20 @@ class Layout {
 
     void PrintBand(const Band& band, double x, bool may_break = true) {
         if (may_break && band.new_page && SheetHasContent()) NewSheet(current_page_);
-        if (may_break && cursor_ + band.height > bottom_ + kTolerance && SheetHasContent()) {
-            NewSheet(current_page_);
-        }
+        const bool too_tall = cursor_ + band.height > bottom_ + kTolerance;
+        // On a sheet half full already a band that fits a sheet of its own
+        // moves there whole; on a sheet less full it is split.
+        const bool split = may_break && too_tall && Splits(band) &&
+                           bottom_ - cursor_ >= kLeastPart &&
+                           (!HalfFull() || band.height > bottom_ - sheet_top_);
+        if (may_break && too_tall && SheetHasContent() && !split) NewSheet(current_page_);
         if (!reprinting_) {
             last_title_.reset();
             if (band.kind == BandKind::kData && band.repeat) last_title_.emplace(&band, x);
+        }
+        if (split) {
+            PrintSplit(band, x);
+            return;
         }
         const std::size_t sheet = doc_.pages.size();
         const double top = cursor_;
@@ -489,6 +536,63 @@ class Layout {
             end = doc_.pages.size() == sheet ? std::max(end, cursor_) : cursor_;
         }
         cursor_ = end;
+    }
+
+    // Whether a band may be split between two sheets: a data band that says
+    // so, tall enough to leave a fair part on either sheet, without subreports.
+    static bool Splits(const Band& band) {
+        return band.kind == BandKind::kData && band.split && band.height >= 2 * kLeastPart &&
+               std::none_of(band.objects.begin(), band.objects.end(), [](const TemplateObject& o) {
+                   return o.kind == ObjectKind::kSubreport;
+               });
+    }
+
+    // Prints a band in parts: on each sheet as much of it as fits, cut
+    // between two rows of its items, the rest at the top of the next sheet.
+    void PrintSplit(const Band& band, double x) {
+        double from = 0;
+        while (true) {
+            double to = band.height;
+            if (cursor_ + (to - from) > bottom_ + kTolerance) {
+                to = SplitPoint(band, from, from + bottom_ - cursor_);
+                if (to <= from && SheetHasContent()) {
+                    NewSheet(current_page_);
+                    continue;
+                }
+                if (to <= from)
+                    to = band.height;  // no cut fits a whole sheet: the rest prints whole
+            }
+            Emit(band, x, cursor_ - from, from, to);
+            cursor_ += to - from;
+            if (to >= band.height) return;
+            from = to;
+            NewSheet(current_page_);
+        }
+    }
+
+    // The lowest cut through a band, from `from` down to `limit`, that runs
+    // between its texts and boxes of values, leaving at least the least part
+    // on either side; `from` where there is none. Frames, rules and turned side
+    // headings may be cut.
+    static double SplitPoint(const Band& band, double from, double limit) {
+        const double low = from + kLeastPart;
+        const double high = std::min(limit, band.height - kLeastPart);
+        double best = from;
+        for (const TemplateObject& candidate : band.objects) {
+            for (const double cut : {candidate.y, candidate.y + candidate.h}) {
+                if (cut < low - kTolerance || cut > high + kTolerance || cut <= best) continue;
+                const bool clear = std::none_of(
+                    band.objects.begin(), band.objects.end(), [&](const TemplateObject& o) {
+                        const bool whole = (o.kind == ObjectKind::kText && !o.rotated) ||
+                                           o.kind == ObjectKind::kCheckBox ||
+                                           o.kind == ObjectKind::kBarcode ||
+                                           o.kind == ObjectKind::kPicture;
+                        return whole && o.y < cut - kTolerance && o.y + o.h > cut + kTolerance;
+                    });
+                if (clear) best = cut;
+            }
+        }
+        return best;
     }
 
     void NewSheet(std::size_t owner) {
@@ -559,18 +663,30 @@ class Layout {
 
     // --- objects ---------------------------------------------------------------------
 
-    void Emit(const Band& band, double left, double top) {
+    // Emits the objects of a band whose top stands at `top`; of a band split
+    // between sheets, the part from `from` to `to` (band units), the frames,
+    // rules and side headings that run across a cut drawn up to it.
+    void Emit(const Band& band, double left, double top, double from = 0,
+              double to = std::numeric_limits<double>::infinity()) {
         PreparedPage& page = doc_.pages.back();
         emitted_.assign(band.objects.size(), -1);
         for (std::size_t index = 0; index < band.objects.size(); ++index) {
             const TemplateObject& object = band.objects[index];
             if (object.kind == ObjectKind::kSubreport) continue;
+            double y = object.y, h = object.h;
+            if (!InPart(y, h, from, to)) continue;
+            if (h > 0 && (y < from || y + h > to)) {
+                const double cut_top = std::max(y, from);
+                h = std::min(y + h, to) - cut_top;
+                y = cut_top;
+                if (object.rotated && TurnedLength(object) > h) continue;  // no room in this part
+            }
             emitted_[index] = static_cast<int>(page.objects.size());
             PreparedObject prepared;
             prepared.x = static_cast<float>(left + object.x);
-            prepared.y = static_cast<float>(top + object.y);
+            prepared.y = static_cast<float>(top + y);
             prepared.w = static_cast<float>(object.w);
-            prepared.h = static_cast<float>(object.h);
+            prepared.h = static_cast<float>(h);
             prepared.colour = object.colour;
             prepared.pen = static_cast<float>(object.pen);
             switch (object.kind) {
@@ -667,6 +783,21 @@ class Layout {
     void NoteHeading(const TemplateObject& object, std::string_view text) {
         if (object.text.size() != 1 || object.text[0].kind != TextPart::Kind::kLiteral) return;
         if (std::optional<std::string> heading = HeadingOf(text)) heading_ = std::move(*heading);
+    }
+
+    // Whether an object from y, h units high, stands in the part of its band
+    // from `from` to `to`: a rule along a cut stands in both parts.
+    static bool InPart(double y, double h, double from, double to) {
+        const double top = std::min(y, y + h), bottom = std::max(y, y + h);
+        if (bottom - top <= kTolerance) return top >= from - kTolerance && top <= to + kTolerance;
+        return bottom > from + kTolerance && top < to - kTolerance;
+    }
+
+    // How long a turned side heading runs along its box.
+    double TurnedLength(const TemplateObject& object) {
+        const FontSpec& font = template_.fonts[static_cast<std::size_t>(object.font)];
+        return MetricsOf(font).Width(EvaluateToString(object.text)) + 2 * object.padding_x +
+               object.indent;
     }
 
     // The room that a ticked box placed after a text's last line takes, with

@@ -126,6 +126,13 @@ struct Band {
     // repeated header of the table that follows them.
     bool repeat = false;
     bool keep_with_next = false;  // moves to a new sheet unless what follows fits beside it
+    // Data bands: printed only at the top of a sheet, where what follows
+    // starts a new sheet (a schedule's "(continued)" title); elsewhere left out.
+    bool at_sheet_top = false;
+    // Data bands: where the band does not fit in what is left of a sheet, it
+    // may be split between two rows of its items, the rest going on at the
+    // top of the next sheet, rather than leave the sheet part empty.
+    bool split = false;
     std::vector<TemplateObject> objects;
 };
 

@@ -17,10 +17,10 @@ constexpr double kBottom = 297 * kUnitsPerMillimetre - kTop;
 // Datasets under the names of the staging sections they stand for.
 class ReportEngineTest : public ::testing::Test {
   protected:
-    PreparedDocument Prepare(const std::string& pages) {
+    PreparedDocument Prepare(const std::string& pages, const std::string& report_attributes = "") {
         const std::string xml =
-            R"(<report name="Test" datasets="dsPartA_Gen dsSchedule_IT dsSchedule_TDS1 dsDetail">)" +
-            pages + "</report>";
+            R"(<report name="Test" datasets="dsPartA_Gen dsSchedule_IT dsSchedule_TDS1 dsDetail" )" +
+            report_attributes + ">" + pages + "</report>";
         report_ = LoadTemplate(xml, "test.xml", DirectoryResources("/nonexistent"));
         const NamedDataset datasets[] = {
             {"dsPartA_Gen", &gen_},
@@ -744,6 +744,91 @@ TEST_F(ReportEngineTest, TheTickAfterAQuestionStaysInItsCell) {
         EXPECT_GE(note.x + note.padding_x, page.objects.front().x) << c.question;
         EXPECT_EQ(doc.cut_texts.size(), c.cut ? 1u : 0u) << c.question;
     }
+}
+
+// A band of twelve rows of 50 units, each a framed text, under a side
+// heading that runs down all of them; "split" as given.
+std::string TwelveRows(std::string_view split = "") {
+    std::string band = "<band kind=\"data\" rows=\"1\" height=\"600\" " + std::string(split) +
+                       R"(><text x="0" y="0" w="20" h="600" rotate="90">SIDE</text>)";
+    for (int row = 0; row < 12; ++row) {
+        const std::string y = std::to_string(row * 50);
+        band += R"(<box x="20" y=")" + y + R"(" w="300" h="50"/><text x="20" y=")" + y +
+                R"(" w="300" h="50">Row )" + std::to_string(row + 1) + "</text>";
+    }
+    return band + "</band>";
+}
+
+// The rows of the sheets' texts, without the side headings.
+std::vector<std::vector<std::string>> RowsOf(const PreparedDocument& doc) {
+    std::vector<std::vector<std::string>> sheets = Sheets(doc);
+    for (auto& texts : sheets) std::erase(texts, "SIDE");
+    return sheets;
+}
+
+// A band that does not fit in the rest of a sheet less than half full is
+// split between two rows, the rest at the top of the next sheet: no text is
+// cut through, frames and side headings are drawn on both parts. On a sheet
+// half full it moves whole, as a band that may not be split always does.
+TEST_F(ReportEngineTest, ABandSplitsBetweenRowsWhereItWouldLeaveASheetHalfEmpty) {
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    // the filler takes less than half of the sheet, the rest holds eleven
+    // rows, but the part on the next sheet keeps the least part: three rows
+    const PreparedDocument split = Prepare(
+        "<page name=\"Page1\">" + Filler(560) + TwelveRows() + "</page>", "split-bands=\"true\"");
+    ASSERT_EQ(split.pages.size(), 2u);
+    EXPECT_EQ(RowsOf(split), (Sheets_{{"Filler", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5",
+                                       "Row 6", "Row 7", "Row 8", "Row 9"},
+                                      {"Row 10", "Row 11", "Row 12"}}));
+    for (const PreparedPage& page : split.pages) {
+        const std::vector<std::string> texts = Texts(page);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "SIDE"), 1);
+        for (const PreparedObject& object : page.objects)
+            EXPECT_LE(object.y + object.h, kBottom + 0.01);
+    }
+    const PreparedDocument moved = Prepare(
+        "<page name=\"Page1\">" + Filler(500) + TwelveRows() + "</page>", "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(moved).at(0), std::vector<std::string>{"Filler"});
+    EXPECT_EQ(RowsOf(moved).at(1).size(), 12u);
+    const PreparedDocument kept =
+        Prepare("<page name=\"Page1\">" + Filler(560) + TwelveRows("split=\"false\"") + "</page>",
+                "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(kept).at(0), std::vector<std::string>{"Filler"});
+}
+
+// A schedule's "(continued)" title prints only where what follows it starts a
+// new sheet; below what stands before it on the same sheet it takes no room.
+TEST_F(ReportEngineTest, AContinuedTitlePrintsOnlyAtTheTopOfASheet) {
+    const std::string title =
+        "<band kind=\"data\" rows=\"1\" height=\"20\" keep-with-next=\"true\" "
+        "at-sheet-top=\"true\">" +
+        Text("CG (continued)") + "</band>";
+    const std::string part =
+        "<band kind=\"data\" rows=\"1\" height=\"300\">" + Text("Part B") + "</band>";
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(500) + title + part + "</page>")),
+              (Sheets_{{"Filler", "Part B"}}));
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(200) + title + part + "</page>")),
+              (Sheets_{{"Filler"}, {"CG (continued)", "Part B"}}));
+}
+
+// Bands that keep with one another (the parts of a schedule) move to a new
+// sheet together where they fit on one and the sheet is half full; on a sheet
+// less full they go on from there, so that it is not left half empty, and
+// what is left of them keeps together in turn.
+TEST_F(ReportEngineTest, TheBandsOfAScheduleKeepTogetherBelowASheetHalfFull) {
+    const auto part = [](std::string_view name, bool keep) {
+        return "<band kind=\"data\" rows=\"1\" height=\"300\"" +
+               std::string(keep ? " keep-with-next=\"true\"" : "") + ">" + Text(name) + "</band>";
+    };
+    const std::string schedule =
+        part("Part A", true) + part("Part B", true) + part("Part C", false);
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(450) + schedule + "</page>")),
+              (Sheets_{{"Filler"}, {"Part A", "Part B", "Part C"}}));
+    // below a third of a sheet the first part stays; the rest keeps together
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(700) + schedule + "</page>")),
+              (Sheets_{{"Filler", "Part A"}, {"Part B", "Part C"}}));
 }
 
 }  // namespace

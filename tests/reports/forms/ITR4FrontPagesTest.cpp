@@ -72,20 +72,24 @@ TEST(ITR4FrontPages, EachReturnPrintsItsGeneralPartAuditComputationAndTaxesPaid)
         const test::TempDir dir;
         const std::vector<std::string> sheets = PrintForm(dir, printed.fixture);
         ASSERT_GE(sheets.size(), 10u);
-        const std::string computation = SheetWith(sheets, "Computation of Total Income");
-        const std::string taxes = SheetWith(sheets, "Total Taxes Paid (11a + 11b + 11c + 11d)");
+        // Part B flows on from Part A-QD: the computation of the total income,
+        // of the tax on it, then the taxes paid, whose refund and preparer's
+        // items are numbered after the tax collected at source
+        const std::string all = Joined(sheets);
+        const std::size_t computation = all.find("Part-B-TI");
+        const std::size_t taxes = all.find("Total Taxes Paid (11a + 11b + 11c + 11d)");
+        ASSERT_NE(computation, std::string::npos);
+        ASSERT_NE(taxes, std::string::npos);
         const std::vector<std::pair<std::string, const std::vector<std::string>*>> expected = {
             {sheets[0], &printed.general},
-            {computation, &printed.computation},
-            {taxes, &printed.taxes}};
-        for (const auto& [sheet, texts] : expected) {
+            {all.substr(computation, taxes - computation), &printed.computation},
+            {all.substr(computation), &printed.taxes}};
+        for (const auto& [text_of, texts] : expected) {
             for (const std::string& text : *texts)
-                EXPECT_NE(sheet.find(text), std::string::npos) << text;
+                EXPECT_NE(text_of.find(text), std::string::npos) << text;
         }
-        // the tax computation stays with the total income; the refund and the
-        // preparer's items are numbered after the tax collected at source
-        EXPECT_NE(computation.find("Aggregate liability (8 + 9d)"), std::string::npos);
-        EXPECT_NE(taxes.find("Refund (If 11e is greater than 10)"), std::string::npos);
+        EXPECT_LT(computation, all.find("Aggregate liability (8 + 9d)"));
+        EXPECT_LT(taxes, all.find("Refund (If 11e is greater than 10)"));
         EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
         EXPECT_EQ(Count(Joined(sheets), "Audit Information"), 1u);
     }
@@ -222,8 +226,14 @@ TEST(ITR4FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfTheirOwn
             const std::string verification = SheetWith(sheets, "Sign here");
             const std::string salary = SheetWith(sheets, "Details of Income from Salary");
             const bool separate = choice == "1";
-            EXPECT_EQ(verification == taxes, !separate);
-            EXPECT_EQ(salary == taxes, !separate);
+            // in place they follow the taxes paid, on its sheet or the next
+            if (separate) {
+                EXPECT_NE(verification, taxes);
+                EXPECT_NE(salary, taxes);
+            } else {
+                EXPECT_LT(all.find("Taxes Paid"), all.find("Sign here"));
+                EXPECT_LT(all.find("Sign here"), all.find("Details of Income from Salary"));
+            }
             // the sheets of their own name the return they belong to
             EXPECT_EQ(verification.find("ITR-4") != std::string::npos, separate);
             EXPECT_EQ(salary.find("ITR-4") != std::string::npos, separate);

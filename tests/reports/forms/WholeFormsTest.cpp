@@ -278,13 +278,10 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
     }
 }
 
-// No text prints over another and no sheet is left nearly empty between two
-// full ones, with the usual values and with the longest. One known exception:
-// the ITR-4 of 2008-09 with every schedule filled leaves the last row and total
-// of Schedule SI on a sheet of their own, the rebate under section 88E taking
-// the room on the sheet before, and the form starting Schedule EI on a new one.
+// No text prints over another and no sheet is left less than half full between
+// two others, with the usual values and with the longest: the schedules flow on
+// from sheet to sheet as on the department's forms.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 24}};
     const QtTextMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
@@ -294,10 +291,9 @@ TEST(WholeForms, EverySheetIsLaidOutCleanly) {
                 test::BuildStaged(test::Stage(dir, fixture), r.form, r.year);
             for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
                 ADD_FAILURE() << overlap;
-            for (const std::size_t sheet : test::NearlyEmptySheets(document)) {
-                if (!known.contains({fixture, sheet}))
-                    ADD_FAILURE() << "sheet " << sheet << " is nearly empty";
-            }
+            for (const std::string& sheet :
+                 test::SheetsLessThanHalfFull(document, test::TemplateFileOf(r.form, r.year)))
+                ADD_FAILURE() << sheet << " is less than half full";
         }
     }
 }
