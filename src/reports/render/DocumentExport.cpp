@@ -14,8 +14,8 @@
 #include "reports/engine/TextExport.h"
 #include "reports/render/HtmlExport.h"
 #include "reports/render/PagePainter.h"
-#include "reports/render/PdfDocumentInfo.h"
-#include "reports/render/PdfWriter.h"
+#include "reports/pdf/PdfDocumentInfo.h"
+#include "reports/pdf/PdfWriter.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {

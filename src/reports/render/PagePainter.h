@@ -17,8 +17,8 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/TextMeasurer.h"
-#include "reports/render/ReportFace.h"
-#include "reports/render/TextPlacement.h"
+#include "reports/pdf/ReportFace.h"
+#include "reports/pdf/TextPlacement.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "reports/render/PdfDocumentInfo.h"
+#include "reports/pdf/PdfDocumentInfo.h"
 
 #include <cstdio>
 #include <string_view>

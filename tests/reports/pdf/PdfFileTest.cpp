@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "reports/render/PdfFile.h"
+#include "reports/pdf/PdfFile.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "reports/engine/PreparedDocument.h"
-#include "reports/render/PdfDocumentInfo.h"
+#include "reports/pdf/PdfDocumentInfo.h"
 
 namespace orvane {
 

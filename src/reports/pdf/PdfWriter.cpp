@@ -1,4 +1,4 @@
-#include "reports/render/PdfWriter.h"
+#include "reports/pdf/PdfWriter.h"
 
 #include <QImage>
 #include <algorithm>
@@ -6,10 +6,10 @@
 
 #include "reports/engine/Code39.h"
 #include "reports/render/PagePainter.h"
-#include "reports/render/PdfFile.h"
-#include "reports/render/PdfFonts.h"
-#include "reports/render/ReportFace.h"
-#include "reports/render/TextPlacement.h"
+#include "reports/pdf/PdfFile.h"
+#include "reports/pdf/PdfFonts.h"
+#include "reports/pdf/ReportFace.h"
+#include "reports/pdf/TextPlacement.h"
 
 namespace orvane {
 namespace {

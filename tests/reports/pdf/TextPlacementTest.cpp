@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/render/TextPlacement.h"
+#include "reports/pdf/TextPlacement.h"
 
 namespace orvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "reports/render/PdfFonts.h"
+#include "reports/pdf/PdfFonts.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "reports/render/PagePainter.h"
-#include "reports/render/PdfFile.h"
-#include "reports/render/ReportFace.h"
-#include "reports/render/TrueTypeSubset.h"
+#include "reports/pdf/PdfFile.h"
+#include "reports/pdf/ReportFace.h"
+#include "reports/pdf/TrueTypeSubset.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {

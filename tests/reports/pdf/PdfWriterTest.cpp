@@ -13,7 +13,7 @@
 #include "reports/engine/TemplateLoader.h"
 #include "reports/render/DocumentExport.h"
 #include "reports/render/PagePainter.h"
-#include "reports/render/PdfWriter.h"
+#include "reports/pdf/PdfWriter.h"
 #include "support/FakeDataset.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"

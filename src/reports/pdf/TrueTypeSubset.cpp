@@ -1,4 +1,4 @@
-#include "reports/render/TrueTypeSubset.h"
+#include "reports/pdf/TrueTypeSubset.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "reports/render/PdfFile.h"
+#include "reports/pdf/PdfFile.h"
 
 #include <zlib.h>
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "reports/render/TrueTypeSubset.h"
+#include "reports/pdf/TrueTypeSubset.h"
 
 namespace orvane {
 namespace {

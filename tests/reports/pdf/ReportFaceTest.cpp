@@ -4,7 +4,7 @@
 #include <QRawFont>
 
 #include "reports/render/PagePainter.h"
-#include "reports/render/ReportFace.h"
+#include "reports/pdf/ReportFace.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {

@@ -1,9 +1,9 @@
-#include "reports/render/TextPlacement.h"
+#include "reports/pdf/TextPlacement.h"
 
 #include <cmath>
 
 #include "reports/engine/TextFit.h"
-#include "reports/render/ReportFace.h"
+#include "reports/pdf/ReportFace.h"
 
 namespace orvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/render/ReportFace.h"
+#include "reports/pdf/ReportFace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
