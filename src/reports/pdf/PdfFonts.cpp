@@ -6,23 +6,10 @@
 #include "reports/render/PagePainter.h"
 #include "reports/pdf/PdfFile.h"
 #include "reports/pdf/ReportFace.h"
-#include "reports/pdf/TrueTypeSubset.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
-
-// The character a Windows-1252 byte stands for.
-char32_t CharacterOf(unsigned char byte) {
-    const char ansi = static_cast<char>(byte);
-    const std::string utf8 = AnsiToUtf8(std::string_view(&ansi, 1));
-    const auto lead = static_cast<unsigned char>(utf8.at(0));
-    if (lead < 0x80) return lead;
-    char32_t code = lead < 0xE0 ? (lead & 0x1F) : (lead & 0x0F);
-    for (std::size_t i = 1; i < utf8.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    return code;
-}
 
 // Six capital letters that name a subset of a face: the same glyphs of the
 // same face give the same letters.
@@ -82,24 +69,52 @@ PdfFonts::PdfFonts(const PreparedDocument& document, const QtTextMeasurer& faces
         }
         face_of_font_.push_back(static_cast<std::size_t>(found - faces_.begin()));
     }
+    // The characters each face prints, in the order first printed; control
+    // characters leave room but print nothing.
+    std::vector<std::array<bool, 256>> seen(faces_.size());
+    for (const PreparedPage& page : document.pages) {
+        for (const PreparedObject& object : page.objects) {
+            if (object.kind != PreparedKind::kText) continue;
+            const std::size_t at = face_of_font_.at(object.font);
+            for (const char c : page.Text(object)) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < ' ' || seen[at][byte]) continue;
+                seen[at][byte] = true;
+                faces_[at].printed.push_back(byte);
+            }
+        }
+    }
+    for (Face& face : faces_) Cut(face);
 }
 
-std::uint16_t PdfFonts::Code(std::size_t font, unsigned char character) {
-    Face& face = faces_[face_of_font_.at(font)];
-    std::uint16_t& code = face.code_of[character];
-    if (code != 0) return code;
-    const std::uint32_t glyph = face.face->Glyphs()[character];
-    if (glyph == 0) return 0;
-    const auto same = std::find(face.glyphs.begin() + 1, face.glyphs.end(), glyph);
-    if (same != face.glyphs.end()) {
-        code = static_cast<std::uint16_t>(same - face.glyphs.begin());
-        return code;
+void PdfFonts::Cut(Face& face) const {
+    std::vector<std::uint32_t> glyphs;
+    std::vector<char32_t> characters;
+    for (const unsigned char byte : face.printed) {
+        const std::uint32_t glyph = face.face->Glyphs()[byte];
+        if (glyph == 0) continue;
+        glyphs.push_back(glyph);
+        characters.push_back(AnsiCharacter(byte));
     }
-    code = static_cast<std::uint16_t>(face.glyphs.size());
-    face.glyphs.push_back(glyph);
-    face.characters.push_back(CharacterOf(character));
-    face.advances.push_back(face.face->DesignAdvances()[character]);
-    return code;
+    if (glyphs.empty()) return;
+    face.subset = face.face->Subsetter().Cut(glyphs, characters);
+    const std::size_t codes = face.subset.face_glyphs.size();
+    face.characters.assign(codes, 0);
+    face.advances.reserve(codes);
+    for (const std::uint32_t glyph : face.subset.face_glyphs)
+        face.advances.push_back(face.face->GlyphAdvance(glyph));
+    std::size_t next = 0;
+    for (const unsigned char byte : face.printed) {
+        if (face.face->Glyphs()[byte] == 0) continue;
+        const auto code = static_cast<std::uint16_t>(face.subset.glyphs[next++]);
+        face.code_of[byte] = code;
+        // A glyph that prints several characters stands for the first printed.
+        if (face.characters[code] == 0) face.characters[code] = AnsiCharacter(byte);
+    }
+}
+
+std::uint16_t PdfFonts::Code(std::size_t font, unsigned char character) const {
+    return faces_[face_of_font_.at(font)].code_of[character];
 }
 
 double PdfFonts::Width(std::size_t font, std::uint16_t code) const {
@@ -115,54 +130,41 @@ const std::string& PdfFonts::Resource(std::size_t font) const {
 std::string PdfFonts::Write(PdfFile& file) const {
     std::string resources;
     for (const Face& face : faces_) {
-        if (face.glyphs.size() < 2) continue;
+        if (face.subset.bytes.empty()) continue;
         resources += "/" + face.resource + " " + WriteFace(file, face) + " 0 R";
     }
     return resources;
 }
 
 std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
-    const int units = face.face->UnitsPerEm();
-    std::vector<SubsetGlyph> glyphs;
-    glyphs.reserve(face.glyphs.size());
-    for (std::size_t code = 0; code < face.glyphs.size(); ++code) {
-        SubsetGlyph glyph;
-        if (code > 0) glyph.outline = face.face->Outline(face.glyphs[code]);
-        glyph.advance = face.advances[code];
-        glyph.character = face.characters[code];
-        glyphs.push_back(std::move(glyph));
-    }
-    SubsetFace subset;
-    subset.postscript_name = face.face->PostScriptName();
-    subset.units_per_em = units;
-    const FaceHeights heights = face.face->HeightsAt(units);
-    subset.ascent = static_cast<int>(std::lround(heights.ascent));
-    subset.descent = static_cast<int>(std::lround(heights.descent));
-    subset.line_gap = static_cast<int>(std::lround(heights.leading));
-    subset.italic_angle = face.face->ItalicAngle();
-    subset.bold = face.face->Bold();
-    subset.italic = face.face->Italic();
-    const TrueTypeFont font = TrueTypeSubset(subset, glyphs);
-
+    const ReportFace& source = *face.face;
+    const int units = source.UnitsPerEm();
+    const std::string postscript_name = source.PostScriptName();
     const std::string name =
-        "/" + SubsetTag(subset.postscript_name, face.glyphs) + "+" + subset.postscript_name;
+        "/" + SubsetTag(postscript_name, face.subset.face_glyphs) + "+" + postscript_name;
     const double scale = 1000.0 / units;
     const auto scaled = [&](double value) {
         std::string text;
         AppendNumber(text, std::round(value * scale));
         return text;
     };
-    const int font_file =
-        file.AddStream("/Length1 " + std::to_string(font.bytes.size()), font.bytes);
-    const int flags = 4 | (subset.italic ? 64 : 0);  // symbolic: the codes are glyphs
+    const bool cff = face.subset.cff;
+    const int font_file = file.AddStream(
+        cff ? std::string("/Subtype/CIDFontType0C")
+            : "/Length1 " + std::to_string(face.subset.bytes.size()),
+        face.subset.bytes);
+    const FaceHeights heights = source.HeightsAt(units);
+    const FaceBox box = source.BoundingBox();
+    const int flags = 4 | (source.Italic() ? 64 : 0);  // symbolic: the codes are glyphs
     std::string descriptor = "<</Type/FontDescriptor/FontName" + name + "/Flags " +
-                             std::to_string(flags) + "/FontBBox[" + scaled(font.x_min) + " " +
-                             scaled(font.y_min) + " " + scaled(font.x_max) + " " +
-                             scaled(font.y_max) + "]/ItalicAngle ";
-    AppendNumber(descriptor, subset.italic_angle);
-    descriptor += "/Ascent " + scaled(subset.ascent) + "/Descent " + scaled(-subset.descent) +
-                  "/CapHeight " + scaled(subset.ascent) + "/StemV 80/FontFile2 " +
-                  std::to_string(font_file) + " 0 R>>";
+                             std::to_string(flags) + "/FontBBox[" + scaled(box.x_min) + " " +
+                             scaled(box.y_min) + " " + scaled(box.x_max) + " " +
+                             scaled(box.y_max) + "]/ItalicAngle ";
+    AppendNumber(descriptor, source.ItalicAngle());
+    descriptor += "/Ascent " + scaled(std::round(heights.ascent)) + "/Descent " +
+                  scaled(-std::round(heights.descent)) + "/CapHeight " +
+                  scaled(std::round(heights.ascent)) + "/StemV 80" +
+                  (cff ? "/FontFile3 " : "/FontFile2 ") + std::to_string(font_file) + " 0 R>>";
     const int descriptor_object = file.Add(std::move(descriptor));
 
     std::string widths = "[1[";
@@ -171,10 +173,13 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
         AppendNumber(widths, face.advances[code] * 1000.0 / units);
     }
     widths += "]]";
+    // A CFF font of names (not of CIDs) takes the codes as its glyphs.
     const int cid_font = file.Add(
-        "<</Type/Font/Subtype/CIDFontType2/BaseFont" + name +
+        std::string("<</Type/Font/Subtype/") + (cff ? "CIDFontType0" : "CIDFontType2") +
+        "/BaseFont" + name +
         "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor " +
-        std::to_string(descriptor_object) + " 0 R/CIDToGIDMap/Identity/DW 0/W" + widths + ">>");
+        std::to_string(descriptor_object) + " 0 R" + (cff ? "" : "/CIDToGIDMap/Identity") +
+        "/DW 0/W" + widths + ">>");
     const int to_unicode = file.AddStream("", ToUnicode(face.characters));
     return std::to_string(file.Add(
         "<</Type/Font/Subtype/Type0/BaseFont" + name + "/Encoding/Identity-H/DescendantFonts[" +

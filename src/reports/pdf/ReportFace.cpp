@@ -3,7 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -34,31 +33,6 @@ double Scaled(int design_units, int pixel_size, int units_per_em) {
     const std::int64_t em = static_cast<std::int64_t>(units_per_em) * 64;
     return static_cast<double>((value * 64 + em / 2) / em) / 64.0;
 }
-
-// Collects an outline into a path, y turned downward.
-struct PathSink {
-    QPainterPath path;
-
-    static QPointF At(const FT_Vector* v) {
-        return {static_cast<double>(v->x), -static_cast<double>(v->y)};
-    }
-    static int MoveTo(const FT_Vector* to, void* sink) {
-        static_cast<PathSink*>(sink)->path.moveTo(At(to));
-        return 0;
-    }
-    static int LineTo(const FT_Vector* to, void* sink) {
-        static_cast<PathSink*>(sink)->path.lineTo(At(to));
-        return 0;
-    }
-    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* sink) {
-        static_cast<PathSink*>(sink)->path.quadTo(At(control), At(to));
-        return 0;
-    }
-    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* sink) {
-        static_cast<PathSink*>(sink)->path.cubicTo(At(c1), At(c2), At(to));
-        return 0;
-    }
-};
 
 }  // namespace
 
@@ -169,18 +143,21 @@ FontMetrics ReportFace::MetricsAt(int pixel_size) const {
     return metrics;
 }
 
-QPainterPath ReportFace::Outline(quint32 glyph) const {
-    const FT_Face face = free_type_->face;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
-            0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
-        return {};
-    }
-    static constexpr FT_Outline_Funcs kFunctions = {
-        &PathSink::MoveTo, &PathSink::LineTo, &PathSink::ConicTo, &PathSink::CubicTo, 0, 0};
-    PathSink sink;
-    FT_Outline_Decompose(&face->glyph->outline, &kFunctions, &sink);
-    return sink.path;
+int ReportFace::GlyphAdvance(std::uint32_t glyph) const {
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(free_type_->face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return 0;
+    return static_cast<int>(advance);
+}
+
+FaceBox ReportFace::BoundingBox() const {
+    const FT_BBox& box = free_type_->face->bbox;
+    return {static_cast<int>(box.xMin), static_cast<int>(box.yMin), static_cast<int>(box.xMax),
+            static_cast<int>(box.yMax)};
+}
+
+const FontSubsetter& ReportFace::Subsetter() const {
+    if (!subsetter_) subsetter_ = std::make_unique<FontSubsetter>(file_.toStdString());
+    return *subsetter_;
 }
 
 }  // namespace orvane

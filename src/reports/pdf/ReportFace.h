@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPainterPath>
 #include <QRawFont>
 #include <QString>
 #include <array>
@@ -9,8 +8,14 @@
 
 #include "reports/engine/TemplateModel.h"
 #include "reports/engine/TextMeasurer.h"
+#include "reports/pdf/FontSubset.h"
 
 namespace orvane {
+
+// A face's bounding box in design units, y upward.
+struct FaceBox {
+    int x_min = 0, y_min = 0, x_max = 0, y_max = 0;
+};
 
 // The vertical measures of a face at a pixel size, in units.
 struct FaceHeights {
@@ -52,9 +57,11 @@ class ReportFace {
     const std::array<quint32, 256>& Glyphs() const { return glyph_; }
     std::array<double, 256> GlyphAdvancesAt(int pixel_size) const;
 
-    // A glyph's outline in design units, y downward from the baseline, for
-    // embedding the face into a document.
-    QPainterPath Outline(quint32 glyph) const;
+    // For embedding the face into a document: its glyphs' advances in
+    // design units, its bounding box, and its font file cut down to glyphs.
+    int GlyphAdvance(std::uint32_t glyph) const;
+    FaceBox BoundingBox() const;
+    const FontSubsetter& Subsetter() const;
     int UnitsPerEm() const { return units_per_em_; }
     // The advance of each character's glyph in design units.
     const std::array<int, 256>& DesignAdvances() const { return design_advance_; }
@@ -74,7 +81,8 @@ class ReportFace {
 
     QString file_;
     std::unique_ptr<FreeType> free_type_;
-    mutable QRawFont raw_;  // read when first painted with
+    mutable QRawFont raw_;                             // read when first painted with
+    mutable std::unique_ptr<FontSubsetter> subsetter_;  // made when first embedded
     int units_per_em_ = 0;
     // The heights in design units, as the painter's engine takes them from
     // the face's tables.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
-#include <set>
+#include <map>
 #include <sstream>
 
 #include "reports/engine/ReportEngine.h"
@@ -15,6 +15,7 @@
 #include "reports/render/PagePainter.h"
 #include "reports/pdf/PdfWriter.h"
 #include "support/FakeDataset.h"
+#include "support/RunOrvane.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
 
@@ -98,7 +99,8 @@ TEST(PdfWriter, ASheetReadsBackAsThePainterDrawsIt) {
 }
 
 // Each face is embedded once whatever its sizes, cut down to the glyphs the
-// sheet prints, and its texts read back as printed.
+// sheet prints, with its outlines as the face has them (TrueType as TrueType,
+// CFF as CFF), and its texts read back as printed.
 TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
     const test::TempDir dir;
     const QtTextMeasurer faces;
@@ -108,19 +110,24 @@ TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
     const std::string fonts = Shell("pdffonts '" + pdf + "' 2>&1");
     std::istringstream lines(fonts);
     std::string line;
-    std::set<std::string> names;
+    std::map<std::string, std::string> types;
     while (std::getline(lines, line)) {
         if (line.starts_with("name") || line.starts_with("---")) continue;
         std::smatch match;
         ASSERT_TRUE(std::regex_search(
             line, match,
-            std::regex(R"(^[A-Z]{6}\+(\S+)\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes)")))
+            std::regex(R"(^[A-Z]{6}\+(\S+)\s+(CID TrueType|CID Type 0C)\s+Identity-H\s+yes\s+yes\s+yes)")))
             << line;
-        EXPECT_TRUE(names.insert(match[1]).second) << match[1] << " embedded twice";
+        EXPECT_TRUE(types.emplace(match[1], match[2]).second) << match[1] << " embedded twice";
     }
-    EXPECT_EQ(names,
-              (std::set<std::string>{"LiberationMono", "LiberationSans", "LiberationSans-Bold",
-                                     "LiberationSerif", "P052-Bold", "P052-Italic", "P052-Roman"}));
+    const std::string true_type = "CID TrueType", cff = "CID Type 0C";
+    EXPECT_EQ(types, (std::map<std::string, std::string>{{"LiberationMono", true_type},
+                                                          {"LiberationSans", true_type},
+                                                          {"LiberationSans-Bold", true_type},
+                                                          {"LiberationSerif", true_type},
+                                                          {"P052-Bold", cff},
+                                                          {"P052-Italic", cff},
+                                                          {"P052-Roman", cff}}));
 
     const std::string text = Shell("pdftotext -raw '" + pdf + "' - 2>&1");
     for (const char* expected : {"INDIAN INCOME TAX RETURN", "Café — Rs. 1,00,000", "Group heading",
@@ -131,6 +138,30 @@ TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
 
     // A subset holds the glyphs printed, not the face: the file stays small.
     EXPECT_LT(std::filesystem::file_size(pdf), 60000u);
+}
+
+// Every face embedded in a sheet of every face, in a whole return and in an
+// acknowledgement passes a strict font checker: every table and glyph of
+// each font reads back (and each TrueType font passes the OpenType
+// sanitizer).
+TEST(PdfWriter, EveryEmbeddedFontPassesAStrictChecker) {
+    const test::TempDir dir;
+    const QtTextMeasurer faces;
+    ExportDocument(SheetDocument(faces), dir / "sheet.pdf");
+    std::string files = test::ShellQuoted((dir / "sheet.pdf").string());
+    for (const auto& [command, fixture] : {std::pair{"form", "itr6-2009-full-long.xml"},
+                                           std::pair{"ack", "itr4-2011-full.xml"}}) {
+        const auto pdf = dir / (std::string(command) + ".pdf");
+        const test::RunResult run =
+            test::RunOrvane({command, "--staging-dir", dir.Path().string(), "-o", pdf.string(),
+                             test::Fixture(fixture)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        files += " " + test::ShellQuoted(pdf.string());
+    }
+    const std::string report =
+        Shell("/usr/bin/python3 " + test::ShellQuoted(ORVANE_FONT_CHECKER) + " " + files +
+              " 2>/dev/null; echo status $?");
+    EXPECT_NE(report.find("17 fonts checked, 0 failed\nstatus 0"), std::string::npos) << report;
 }
 
 TEST(PdfWriter, ADocumentWithoutSheetsIsStillAFile) {

@@ -61,19 +61,18 @@ TEST(ReportFace, DerivedSizesMeasureAsFontsLookedUpAtThatSize) {
 }
 
 // What a document embeds of a face: its name, slant and underline, and the
-// outlines of its glyphs in design units as the toolkit draws them.
-TEST(ReportFace, EmbedsUnderItsOwnNameWithTheOutlinesTheToolkitDraws) {
+// advances of its glyphs in design units as the toolkit draws them.
+TEST(ReportFace, EmbedsUnderItsOwnNameWithTheAdvancesTheToolkitDraws) {
     struct Case {
         FontSpec font;
         const char* postscript_name;
         bool italic;
-        double outline_tolerance;  // cubic outlines come back within a unit
     } const cases[] = {
-        {{"Book Antiqua", 13}, "P052-Roman", false, 1},
-        {{"Book Antiqua", 13, true, true}, "P052-BoldItalic", true, 1},
-        {{"Arial", 9}, "LiberationSans", false, 0},
-        {{"Times New Roman", 9, true}, "LiberationSerif-Bold", false, 0},
-        {{"Courier New", 9, false, true}, "LiberationMono-Italic", true, 0},
+        {{"Book Antiqua", 13}, "P052-Roman", false},
+        {{"Book Antiqua", 13, true, true}, "P052-BoldItalic", true},
+        {{"Arial", 9}, "LiberationSans", false},
+        {{"Times New Roman", 9, true}, "LiberationSerif-Bold", false},
+        {{"Courier New", 9, false, true}, "LiberationMono-Italic", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.postscript_name);
@@ -87,13 +86,10 @@ TEST(ReportFace, EmbedsUnderItsOwnNameWithTheOutlinesTheToolkitDraws) {
         const QRawFont drawn = face.AtSize(face.UnitsPerEm());
         for (const unsigned char character : {0x52, 0x67, 0x38, 0xE9}) {  // R g 8 é
             const quint32 glyph = face.Glyphs()[character];
-            const QRectF outline = face.Outline(glyph).boundingRect();
-            const QRectF expected = drawn.pathForGlyph(glyph).boundingRect();
-            EXPECT_FALSE(outline.isEmpty()) << character;
-            EXPECT_NEAR(outline.left(), expected.left(), c.outline_tolerance) << character;
-            EXPECT_NEAR(outline.top(), expected.top(), c.outline_tolerance) << character;
-            EXPECT_NEAR(outline.right(), expected.right(), c.outline_tolerance) << character;
-            EXPECT_NEAR(outline.bottom(), expected.bottom(), c.outline_tolerance) << character;
+            QPointF advance;
+            drawn.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
+            EXPECT_EQ(face.GlyphAdvance(glyph), advance.x()) << character;
+            EXPECT_EQ(face.GlyphAdvance(glyph), face.DesignAdvances()[character]) << character;
         }
     }
     // A family the forms do not name prints with the system's nearest face.
