@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-  libpugixml-dev libfreetype-dev libfontconfig-dev zlib1g-dev libharfbuzz-dev
+  libpugixml-dev libfreetype-dev libfontconfig-dev zlib1g-dev libharfbuzz-dev libpng-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 if [[ ${1:-} == --tests ]]; then

@@ -20,7 +20,7 @@
 #include "app/Commands.h"
 #include "mapping/Recognition.h"
 #include "reports/render/ExportPresenter.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {
@@ -122,7 +122,7 @@ mode_t NewFileMode() {
 }
 
 BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& file,
-                     const QtTextMeasurer& fonts, const TemplateCache& templates, mode_t mode) {
+                     const FaceMeasurer& fonts, const TemplateCache& templates, mode_t mode) {
     BatchResult result{file, {}, {}, {}};
     const std::filesystem::path output = BatchOutputPath(options, file);
     std::error_code error;
@@ -202,7 +202,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
     // Each worker keeps the faces it looks up for all its returns; a face
     // belongs to the thread that made it.
     const auto work = [&] {
-        const QtTextMeasurer fonts;
+        const FaceMeasurer fonts;
         for (std::size_t i = next++; i < options.files.size(); i = next++) {
             const std::filesystem::path& file = options.files[i];
             if (events.started) {

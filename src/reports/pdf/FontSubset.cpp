@@ -25,10 +25,10 @@ struct Destroyer {
 template <typename T, void (*Destroy)(T*)>
 using Owned = std::unique_ptr<T, Destroyer<T, Destroy>>;
 
-using Blob = Owned<hb_blob_t, hb_blob_destroy>;
-using Face = Owned<hb_face_t, hb_face_destroy>;
-using Input = Owned<hb_subset_input_t, hb_subset_input_destroy>;
-using Plan = Owned<hb_subset_plan_t, hb_subset_plan_destroy>;
+using HbBlob = Owned<hb_blob_t, hb_blob_destroy>;
+using HbFace = Owned<hb_face_t, hb_face_destroy>;
+using HbInput = Owned<hb_subset_input_t, hb_subset_input_destroy>;
+using HbPlan = Owned<hb_subset_plan_t, hb_subset_plan_destroy>;
 
 std::string BytesOf(hb_blob_t* blob) {
     unsigned length = 0;
@@ -47,12 +47,12 @@ struct FontSubsetter::HarfBuzz {
 
 FontSubsetter::FontSubsetter(const std::string& file)
     : file_(file), harf_buzz_(std::make_unique<HarfBuzz>()) {
-    const Blob blob(hb_blob_create_from_file_or_fail(file.c_str()));
+    const HbBlob blob(hb_blob_create_from_file_or_fail(file.c_str()));
     if (blob) harf_buzz_->face = hb_face_create(blob.get(), 0);
     if (harf_buzz_->face == nullptr || hb_face_get_glyph_count(harf_buzz_->face) == 0) {
         throw Error("No font can be read from " + file);
     }
-    const Blob cff(hb_face_reference_table(harf_buzz_->face, kCffTable));
+    const HbBlob cff(hb_face_reference_table(harf_buzz_->face, kCffTable));
     harf_buzz_->cff = hb_blob_get_length(cff.get()) > 0;
 }
 
@@ -60,7 +60,7 @@ FontSubsetter::~FontSubsetter() = default;
 
 FontSubset FontSubsetter::Cut(std::span<const std::uint32_t> glyphs,
                               std::span<const char32_t> characters) const {
-    const Input input(hb_subset_input_create_or_fail());
+    const HbInput input(hb_subset_input_create_or_fail());
     if (!input) throw Error("Out of memory while embedding " + file_);
     hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());
     for (const std::uint32_t glyph : glyphs) hb_set_add(glyph_set, glyph);
@@ -74,13 +74,13 @@ FontSubset FontSubsetter::Cut(std::span<const std::uint32_t> glyphs,
     // The face's own hinting stays: readers that hint glyphs hint them as the
     // face's maker meant, rather than by guesses of their own.
 
-    const Plan plan(hb_subset_plan_create_or_fail(harf_buzz_->face, input.get()));
-    const Face cut(plan ? hb_subset_plan_execute_or_fail(plan.get()) : nullptr);
+    const HbPlan plan(hb_subset_plan_create_or_fail(harf_buzz_->face, input.get()));
+    const HbFace cut(plan ? hb_subset_plan_execute_or_fail(plan.get()) : nullptr);
     if (!cut) throw Error("The glyphs printed cannot be cut from " + file_);
 
     FontSubset subset;
     subset.cff = harf_buzz_->cff;
-    const Blob bytes(subset.cff ? hb_face_reference_table(cut.get(), kCffTable)
+    const HbBlob bytes(subset.cff ? hb_face_reference_table(cut.get(), kCffTable)
                                 : hb_face_reference_blob(cut.get()));
     subset.bytes = BytesOf(bytes.get());
     if (subset.bytes.empty()) throw Error("The glyphs printed cannot be cut from " + file_);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "reports/pdf/PdfFile.h"
 #include "reports/pdf/ReportFace.h"
 #include "xml/AnsiCodePage.h"
@@ -55,7 +55,7 @@ std::string ToUnicode(const std::vector<char32_t>& characters) {
 
 }  // namespace
 
-PdfFonts::PdfFonts(const PreparedDocument& document, const QtTextMeasurer& faces) {
+PdfFonts::PdfFonts(const PreparedDocument& document, const FaceMeasurer& faces) {
     for (const FontSpec& font : document.fonts) {
         const ReportFace& face = faces.Face(font);
         auto found = std::find_if(faces_.begin(), faces_.end(),

@@ -11,7 +11,7 @@
 namespace orvane {
 
 class PdfFile;
-class QtTextMeasurer;
+class FaceMeasurer;
 class ReportFace;
 
 // The faces of a document as a PDF file embeds them: one composite font per
@@ -22,7 +22,7 @@ class ReportFace;
 class PdfFonts {
   public:
     // Cuts each face to the characters that the document's texts print in it.
-    PdfFonts(const PreparedDocument& document, const QtTextMeasurer& faces);
+    PdfFonts(const PreparedDocument& document, const FaceMeasurer& faces);
 
     // The code that prints a character in one of the document's fonts; 0
     // for a character the face has no glyph for.

@@ -1,13 +1,13 @@
 #include "reports/pdf/PdfWriter.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 
 #include "reports/engine/Code39.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "reports/pdf/PdfFile.h"
 #include "reports/pdf/PdfFonts.h"
+#include "reports/pdf/PngImage.h"
 #include "reports/pdf/ReportFace.h"
 #include "reports/pdf/TextPlacement.h"
 
@@ -305,44 +305,29 @@ class SheetContent {
     double pen_ = -1;
 };
 
-std::vector<SizedFace> SizedFaces(const PreparedDocument& document, const QtTextMeasurer& faces) {
+std::vector<SizedFace> SizedFaces(const PreparedDocument& document, const FaceMeasurer& faces) {
     std::vector<SizedFace> sized;
     for (const FontSpec& font : document.fonts) sized.push_back(SizeFace(faces.Face(font), font));
     return sized;
 }
 
 // A picture as an image of the file, its transparency as a mask; 0 for a
-// picture that cannot be read.
+// picture that cannot be read. Pictures are PNG files.
 int AddPicture(PdfFile& file, const Picture& picture) {
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(picture.bytes->data()),
-                       static_cast<int>(picture.bytes->size()));
-    if (image.isNull()) return 0;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::string pixels;
-    pixels.reserve(static_cast<std::size_t>(rgb.width()) * 3 * rgb.height());
-    for (int row = 0; row < rgb.height(); ++row) {
-        pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(row)),
-                      static_cast<std::size_t>(rgb.width()) * 3);
-    }
+    const std::optional<PngImage> image = ReadPng(*picture.bytes);
+    if (!image) return 0;
     const std::string size =
-        "/Width " + std::to_string(rgb.width()) + "/Height " + std::to_string(rgb.height());
+        "/Width " + std::to_string(image->width) + "/Height " + std::to_string(image->height);
     std::string mask;
-    if (image.hasAlphaChannel()) {
-        const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
-        std::string levels;
-        for (int row = 0; row < alpha.height(); ++row) {
-            levels.append(reinterpret_cast<const char*>(alpha.constScanLine(row)),
-                          static_cast<std::size_t>(alpha.width()));
-        }
+    if (image->alpha) {
         const int soft_mask = file.AddStream(
             "/Type/XObject/Subtype/Image" + size + "/ColorSpace/DeviceGray/BitsPerComponent 8",
-            levels);
+            *image->alpha);
         mask = "/SMask " + std::to_string(soft_mask) + " 0 R";
     }
     return file.AddStream(
         "/Type/XObject/Subtype/Image" + size + "/ColorSpace/DeviceRGB/BitsPerComponent 8" + mask,
-        pixels);
+        image->rgb);
 }
 
 std::string MediaBox(const PreparedPage& page) {
@@ -356,7 +341,7 @@ std::string MediaBox(const PreparedPage& page) {
 }  // namespace
 
 std::optional<std::string> PdfFileOf(const PreparedDocument& document, const PdfDocumentInfo& info,
-                                     const QtTextMeasurer& faces, const PdfProgress& progress) {
+                                     const FaceMeasurer& faces, const PdfProgress& progress) {
     PdfFile file;
     const int catalogue = file.Reserve();
     const int page_tree = file.Reserve();

@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-class QtTextMeasurer;
+class FaceMeasurer;
 
 // Writes a prepared document as a PDF file of its own making, sheet by
 // sheet, as the painter draws it (the same glyphs at the same places, the
@@ -23,6 +23,6 @@ using PdfProgress = std::function<bool(int done, int total)>;
 // The bytes of the file, or nothing when stopped. `faces` are the faces the
 // layout measured with.
 std::optional<std::string> PdfFileOf(const PreparedDocument& document, const PdfDocumentInfo& info,
-                                     const QtTextMeasurer& faces, const PdfProgress& progress = {});
+                                     const FaceMeasurer& faces, const PdfProgress& progress = {});
 
 }  // namespace orvane

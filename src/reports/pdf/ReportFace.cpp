@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "Error.h"
-#include "reports/render/ReportFonts.h"
+#include "reports/pdf/FontFiles.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
@@ -34,6 +35,12 @@ double Scaled(int design_units, int pixel_size, int units_per_em) {
     return static_cast<double>((value * 64 + em / 2) / em) / 64.0;
 }
 
+// Characters that take no room on the line: the control characters and the
+// soft hyphen, a format character.
+bool TakesNoRoom(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0xAD;
+}
+
 }  // namespace
 
 // The font file opened with the font library; each face has a library of its
@@ -54,8 +61,8 @@ int PixelSize(const FontSpec& font) {
 
 ReportFace::ReportFace(const FontSpec& font)
     : file_(PrintedFontFile(font)), free_type_(std::make_unique<FreeType>()) {
-    const std::string file = file_.toStdString();
-    if (file_.isEmpty() || FT_Init_FreeType(&free_type_->library) != 0 ||
+    const std::string& file = file_;
+    if (file_.empty() || FT_Init_FreeType(&free_type_->library) != 0 ||
         FT_New_Face(free_type_->library, file.c_str(), 0, &free_type_->face) != 0) {
         throw Error("No font can be read for " + font.family +
                     (file.empty() ? std::string() : " (" + file + ")"));
@@ -94,11 +101,9 @@ ReportFace::ReportFace(const FontSpec& font)
 
     for (int byte = 0; byte < 256; ++byte) {
         const auto at = static_cast<std::size_t>(byte);
-        const char ansi = static_cast<char>(byte);
-        const QString character = FromAnsi(std::string_view(&ansi, 1));
-        const QChar::Category category = character.at(0).category();
-        takes_no_room_[at] = category == QChar::Other_Control || category == QChar::Other_Format;
-        glyph_[at] = FT_Get_Char_Index(face, character.at(0).unicode());
+        const char32_t character = AnsiCharacter(static_cast<unsigned char>(byte));
+        takes_no_room_[at] = TakesNoRoom(character);
+        glyph_[at] = FT_Get_Char_Index(face, character);
         FT_Fixed advance = 0;
         if (FT_Get_Advance(face, glyph_[at], FT_LOAD_NO_SCALE, &advance) == 0)
             design_advance_[at] = static_cast<int>(advance);
@@ -106,13 +111,6 @@ ReportFace::ReportFace(const FontSpec& font)
 }
 
 ReportFace::~ReportFace() = default;
-
-QRawFont ReportFace::AtSize(int pixel_size) const {
-    if (!raw_.isValid()) raw_ = QRawFont(file_, pixel_size, QFont::PreferNoHinting);
-    QRawFont sized = raw_;
-    if (sized.pixelSize() != pixel_size) sized.setPixelSize(pixel_size);
-    return sized;
-}
 
 FaceHeights ReportFace::HeightsAt(int pixel_size) const {
     return {Scaled(ascent_, pixel_size, units_per_em_), Scaled(descent_, pixel_size, units_per_em_),
@@ -156,7 +154,7 @@ FaceBox ReportFace::BoundingBox() const {
 }
 
 const FontSubsetter& ReportFace::Subsetter() const {
-    if (!subsetter_) subsetter_ = std::make_unique<FontSubsetter>(file_.toStdString());
+    if (!subsetter_) subsetter_ = std::make_unique<FontSubsetter>(file_);
     return *subsetter_;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QRawFont>
-#include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,9 +24,9 @@ struct FaceHeights {
 };
 
 // One face of the report fonts (a family in one weight and slant), read once
-// from its font file; its sizes are derived from it. Texts are measured and
-// PDF files written from the file itself, so printing needs no font database;
-// the painters get the face from the toolkit when they first draw with it.
+// from its font file with the font library; its sizes are derived from it.
+// Texts are measured and PDF files written from the file itself, so printing
+// needs no font database; the painters draw with the same file.
 //
 // Its width table holds the advance of each character of the code page in
 // the face's design units; the advances at a pixel size are worked out from
@@ -43,8 +42,8 @@ class ReportFace {
     ReportFace(const ReportFace&) = delete;
     ReportFace& operator=(const ReportFace&) = delete;
 
-    // The face at a whole pixel size, for painting. Needs a QGuiApplication.
-    QRawFont AtSize(int pixel_size) const;
+    // The font file the face is read from.
+    const std::string& File() const { return file_; }
 
     FaceHeights HeightsAt(int pixel_size) const;
 
@@ -54,7 +53,7 @@ class ReportFace {
 
     // The glyph of each character of the code page (0 where the face has
     // none), and its advance at a whole pixel size, as the painter places it.
-    const std::array<quint32, 256>& Glyphs() const { return glyph_; }
+    const std::array<std::uint32_t, 256>& Glyphs() const { return glyph_; }
     std::array<double, 256> GlyphAdvancesAt(int pixel_size) const;
 
     // For embedding the face into a document: its glyphs' advances in
@@ -79,9 +78,8 @@ class ReportFace {
   private:
     struct FreeType;
 
-    QString file_;
+    std::string file_;
     std::unique_ptr<FreeType> free_type_;
-    mutable QRawFont raw_;                             // read when first painted with
     mutable std::unique_ptr<FontSubsetter> subsetter_;  // made when first embedded
     int units_per_em_ = 0;
     // The heights in design units, as the painter's engine takes them from
@@ -93,7 +91,7 @@ class ReportFace {
     double italic_angle_ = 0;
     bool bold_ = false;
     bool italic_ = false;
-    std::array<quint32, 256> glyph_{};
+    std::array<std::uint32_t, 256> glyph_{};
     std::array<int, 256> design_advance_{};  // of each character's glyph, in font units
     std::array<bool, 256> takes_no_room_{};  // control and format characters
 };

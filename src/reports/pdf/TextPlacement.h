@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +17,7 @@ class ReportFace;
 // lines of text, in units.
 struct SizedFace {
     int size = 0;
-    std::array<quint32, 256> glyph{};
+    std::array<std::uint32_t, 256> glyph{};
     std::array<double, 256> advance{};
     double ascent = 0, descent = 0, leading = 0;
     bool underline = false;

@@ -70,8 +70,8 @@ void WriteText(const std::filesystem::path& out, const std::string& text) {
 
 bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
               const ExportProgress& progress, const ExportSettings& settings) {
-    const QtTextMeasurer own_faces;
-    const QtTextMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
+    const FaceMeasurer own_faces;
+    const FaceMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
     const std::optional<std::string> file = PdfFileOf(
         document,
         PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),

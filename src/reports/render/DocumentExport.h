@@ -39,7 +39,7 @@ std::vector<std::filesystem::path> ExportFiles(const PreparedDocument& document,
 // export, and what it had written is removed.
 using ExportProgress = std::function<bool(int done, int total)>;
 
-class QtTextMeasurer;
+class FaceMeasurer;
 
 // What the exports write into a document's properties.
 struct ExportSettings {
@@ -47,7 +47,7 @@ struct ExportSettings {
     int jpeg_quality = 90;
     // The faces to paint with, kept from the layout (and from one document
     // to the next in a batch); none: the export looks them up itself.
-    const QtTextMeasurer* fonts = nullptr;
+    const FaceMeasurer* fonts = nullptr;
 };
 
 // Writes the document in `format`, replacing files of the same names, and

@@ -3,7 +3,7 @@
 #include "Error.h"
 #include "reports/catalogue/ReportBuilder.h"
 #include "reports/render/DocumentExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
@@ -22,7 +22,7 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
     }
 }
 
-ExportPresenter::ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
+ExportPresenter::ExportPresenter(std::filesystem::path output, const FaceMeasurer& fonts,
                                  const TemplateCache& templates, const ResourceStore& resources)
     : ExportPresenter(std::move(output), resources) {
     fonts_ = &fonts;
@@ -31,8 +31,8 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const QtTextMeasu
 
 void ExportPresenter::Present(const StagedReport& report) {
     // One set of faces for the layout and the painting.
-    const QtTextMeasurer own_fonts;
-    const QtTextMeasurer& fonts = fonts_ != nullptr ? *fonts_ : own_fonts;
+    const FaceMeasurer own_fonts;
+    const FaceMeasurer& fonts = fonts_ != nullptr ? *fonts_ : own_fonts;
     PreparedDocument document = BuildReport(report, fonts, resources_, templates_);
     if (!DocumentTitle().empty()) document.name = DocumentTitle();
     ExportSettings settings;

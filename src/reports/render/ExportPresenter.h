@@ -7,7 +7,7 @@
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateCache.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportPresenter.h"
 
 namespace orvane {
@@ -24,7 +24,7 @@ class ExportPresenter : public ReportPresenter {
     // The same, laying reports out with a measurer that keeps its faces and
     // width tables from one report to the next (a batch worker's) and with
     // templates read once for the batch; both must outlive the presenter.
-    ExportPresenter(std::filesystem::path output, const QtTextMeasurer& fonts,
+    ExportPresenter(std::filesystem::path output, const FaceMeasurer& fonts,
                     const TemplateCache& templates,
                     const ResourceStore& resources = EmbeddedResources());
 
@@ -41,7 +41,7 @@ class ExportPresenter : public ReportPresenter {
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
-    const QtTextMeasurer* fonts_ = nullptr;     // none: look the faces up afresh
+    const FaceMeasurer* fonts_ = nullptr;     // none: look the faces up afresh
     const TemplateCache* templates_ = nullptr;  // none: read the template afresh
     std::filesystem::path written_;
     std::vector<CutText> cut_texts_;

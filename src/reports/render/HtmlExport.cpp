@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "reports/engine/Code39.h"
-#include "reports/render/ReportFonts.h"
+#include "reports/pdf/FontFiles.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
@@ -81,7 +81,7 @@ std::string MimeType(const std::string& bytes) {
 }
 
 std::string FontStyle(const FontSpec& font) {
-    const std::string family = PrintedFamily(font.family).toStdString();
+    const std::string family = PrintedFamily(font.family);
     std::string style = "font-family:'" + family + "','" + font.family +
                         "',serif;font-size:" + Number(font.size) + "px;";
     if (font.bold) style += "font-weight:bold;";

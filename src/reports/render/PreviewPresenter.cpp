@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "reports/catalogue/ReportBuilder.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "reports/render/PreviewDialog.h"
 
 namespace orvane {
@@ -12,7 +12,7 @@ PreviewPresenter::PreviewPresenter(QWidget* parent, const ResourceStore& resourc
     : parent_(parent), resources_(resources) {}
 
 void PreviewPresenter::Present(const StagedReport& report) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PreparedDocument document;
     try {

@@ -237,7 +237,7 @@ TEST(ITR4FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfTheirOwn
 // sheets prints over another, with the verification and Schedule S in place and
 // on sheets of their own.
 TEST(ITR4FrontPages, NoTextOfTheFrontSheetsPrintsOverAnother) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     const std::vector<std::string> front = {"INDIAN INCOME TAX RETURN",
                                             "Computation of Total Income", "Taxes Paid",
                                             "Sign here", "Details of Income from Salary"};

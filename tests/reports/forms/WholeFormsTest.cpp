@@ -281,7 +281,7 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 // the room on the sheet before, and the form starting Schedule EI on a new one.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
     const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 24}};
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
             SCOPED_TRACE(fixture);

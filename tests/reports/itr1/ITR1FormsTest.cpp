@@ -15,7 +15,7 @@
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
 #include "reports/render/DocumentExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/RunOrvane.h"
@@ -201,7 +201,7 @@ TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
         {"itr1-2008.xml", 2008},      {"itr1-2009.xml", 2009},      {"itr1-2010.xml", 2010},
         {"itr1-2008-long.xml", 2008}, {"itr1-2009-long.xml", 2009}, {"itr1-2010-long.xml", 2010},
     };
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const auto& [fixture, year] : returns) {
         SCOPED_TRACE(fixture);
         const test::TempDir dir;

@@ -41,7 +41,7 @@ constexpr const char* kSheet = R"(
     <barcode x="180" y="210" w="150" h="25" value='[dsPartA_Gen."pan"]'/>
     <picture x="380" y="20" w="66" h="96" src="artwork/ack-emblem.png"/>)";
 
-PreparedDocument SheetDocument(const QtTextMeasurer& faces) {
+PreparedDocument SheetDocument(const FaceMeasurer& faces) {
     const std::string xml =
         R"(<report datasets="dsPartA_Gen"><page name="P" margin="0"><band kind="data" dataset="dsPartA_Gen" height="300">)" +
         std::string(kSheet) + "</band></page></report>";
@@ -63,7 +63,7 @@ QImage Grey(const QImage& image) {
 // same places.
 TEST(PdfWriter, ASheetReadsBackAsThePainterDrawsIt) {
     const test::TempDir dir;
-    const QtTextMeasurer faces;
+    const FaceMeasurer faces;
     const PreparedDocument document = SheetDocument(faces);
     ExportDocument(document, dir / "sheet.pdf");
     Shell("pdftoppm -r 96 -singlefile -gray '" + (dir / "sheet.pdf").string() + "' '" +
@@ -103,7 +103,7 @@ TEST(PdfWriter, ASheetReadsBackAsThePainterDrawsIt) {
 // CFF as CFF), and its texts read back as printed.
 TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
     const test::TempDir dir;
-    const QtTextMeasurer faces;
+    const FaceMeasurer faces;
     const auto pdf = (dir / "sheet.pdf").string();
     ExportDocument(SheetDocument(faces), pdf);
 
@@ -146,7 +146,7 @@ TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
 // sanitizer).
 TEST(PdfWriter, EveryEmbeddedFontPassesAStrictChecker) {
     const test::TempDir dir;
-    const QtTextMeasurer faces;
+    const FaceMeasurer faces;
     ExportDocument(SheetDocument(faces), dir / "sheet.pdf");
     std::string files = test::ShellQuoted((dir / "sheet.pdf").string());
     for (const auto& [command, fixture] : {std::pair{"form", "itr6-2009-full-long.xml"},
@@ -165,7 +165,7 @@ TEST(PdfWriter, EveryEmbeddedFontPassesAStrictChecker) {
 }
 
 TEST(PdfWriter, ADocumentWithoutSheetsIsStillAFile) {
-    const QtTextMeasurer faces;
+    const FaceMeasurer faces;
     PreparedDocument empty;
     const std::optional<std::string> file =
         PdfFileOf(empty, PdfDocumentInfo{"Empty", "", "", "", 0}, faces);

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "reports/pdf/ReportFace.h"
 #include "reports/render/ReportFonts.h"
 
@@ -83,7 +83,7 @@ TEST(ReportFace, EmbedsUnderItsOwnNameWithTheAdvancesTheToolkitDraws) {
         EXPECT_EQ(face.Bold(), c.font.bold);
         EXPECT_GT(face.UnderlineThickness(), 0);
         EXPECT_LT(face.UnderlinePosition(), 0);
-        const QRawFont drawn = face.AtSize(face.UnitsPerEm());
+        const QRawFont drawn(QString::fromStdString(face.File()), face.UnitsPerEm());
         for (const unsigned char character : {0x52, 0x67, 0x38, 0xE9}) {  // R g 8 é
             const quint32 glyph = face.Glyphs()[character];
             QPointF advance;
@@ -97,7 +97,7 @@ TEST(ReportFace, EmbedsUnderItsOwnNameWithTheAdvancesTheToolkitDraws) {
 }
 
 TEST(ReportFace, AMeasurerKeepsOneFacePerFamilyWeightAndSlant) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     const ReportFace& regular = measurer.Face({"Arial", 9});
     EXPECT_EQ(&measurer.Face({"Arial", 21}), &regular);
     EXPECT_NE(&measurer.Face({"Arial", 9, true}), &regular);

@@ -11,6 +11,7 @@
 #include "reports/engine/Code39.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/TemplateLoader.h"
+#include "reports/pdf/FontFiles.h"
 #include "reports/render/DocumentExport.h"
 #include "reports/render/ExportPresenter.h"
 #include "reports/render/PagePainter.h"
@@ -42,7 +43,7 @@ PreparedDocument SampleReturn(const test::TempDir& dir) {
     std::string staging;
     for (const std::string& line : lines) staging += line + "\r\n";
     test::WriteFile(dir / "ITR1.WIN", staging);
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     return BuildReport(StagedReport{"ITR1", 2009, dir / "ITR1.WIN", SelectReport("ITR1", 2009)},
                        measurer, kTemplates);
 }
@@ -55,7 +56,7 @@ TEST(ReportFonts, TemplateFamiliesPrintWithMetricCompatibleFonts) {
         {"Arial", "Liberation Sans"},
     };
     for (const auto& [family, printed] : cases) {
-        EXPECT_EQ(PrintedFamily(family).toStdString(), printed);
+        EXPECT_EQ(PrintedFamily(family), printed);
         const QFont font = ReportFont(FontSpec{family, 13, true, false, false});
         // fontconfig may add the foundry: "P052 [UKWN]".
         EXPECT_TRUE(QFontInfo(font).family().startsWith(QString::fromStdString(printed)))
@@ -214,7 +215,7 @@ class PaintedSheet {
 
   private:
     PreparedDocument PrepareReportFor(std::span<const NamedDataset> datasets) {
-        const QtTextMeasurer measurer;
+        const FaceMeasurer measurer;
         return PrepareReport(report_, datasets, measurer);
     }
 
