@@ -17,7 +17,7 @@
 #include "reports/catalogue/StagingDatasets.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/TemplateLoader.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "reports/pdf/FaceMeasurer.h"
 
 namespace {

@@ -19,9 +19,8 @@
 #include "FileErrors.h"
 #include "app/Commands.h"
 #include "mapping/Recognition.h"
-#include "reports/render/ExportPresenter.h"
+#include "reports/export/ExportPresenter.h"
 #include "reports/pdf/FaceMeasurer.h"
-#include "reports/render/ReportFonts.h"
 
 namespace orvane {
 namespace {
@@ -191,7 +190,6 @@ std::filesystem::path BatchOutputPath(const BatchOptions& options,
 std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEvents& events) {
     std::error_code error;
     std::filesystem::create_directories(options.out_dir, error);
-    InstallReportFonts();  // before any worker looks a face up
     const mode_t mode = NewFileMode();
     const TemplateCache templates;  // every worker's
     const std::map<std::size_t, std::string> shared = SharedOutputs(options);

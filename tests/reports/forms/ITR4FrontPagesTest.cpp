@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "reports/engine/TextExport.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"

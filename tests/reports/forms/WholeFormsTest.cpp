@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mapping/Courtesy.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"

@@ -14,7 +14,7 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"

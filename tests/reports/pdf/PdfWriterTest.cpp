@@ -11,7 +11,7 @@
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateLoader.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/pdf/PdfWriter.h"
 #include "support/FakeDataset.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct ExportFormatInfo {
     std::string_view extension;         // ".pdf"
     std::string_view other_extensions;  // ".jpeg", ".tiff", ".htm"
     bool file_per_page;                 // name-1.png, name-2.png, ...
+    // Painted with the toolkit (see PaintedExport): only the window's side
+    // of the program writes it.
+    bool painted;
 };
 
 // The formats a document can be written in, in menu order.
@@ -40,27 +44,56 @@ std::vector<std::filesystem::path> ExportFiles(const PreparedDocument& document,
 using ExportProgress = std::function<bool(int done, int total)>;
 
 class FaceMeasurer;
+class PaintedExport;
 
-// What the exports write into a document's properties.
+// How the exports write a document.
 struct ExportSettings {
     double image_dpi = 150;  // PNG, JPEG, BMP and TIFF
     int jpeg_quality = 90;
-    // The faces to paint with, kept from the layout (and from one document
+    // The faces to write with, kept from the layout (and from one document
     // to the next in a batch); none: the export looks them up itself.
     const FaceMeasurer* fonts = nullptr;
+    // The writer of the painted formats; none: they cannot be written.
+    const PaintedExport* painted = nullptr;
 };
+
+// Writes the formats painted with the toolkit (images and drawings), one file
+// per sheet; the window's side of the program provides it.
+class PaintedExport {
+  public:
+    virtual ~PaintedExport() = default;
+
+    // Writes the sheets into `files` and returns false when `progress`
+    // stops it (what was written is removed by the caller); throws Error
+    // when a file cannot be written.
+    virtual bool Write(const PreparedDocument& document,
+                       const std::vector<std::filesystem::path>& files, ExportFormat format,
+                       const ExportProgress& progress, const ExportSettings& settings) const = 0;
+};
+
+// Whether the format is painted with the toolkit.
+bool IsPainted(ExportFormat format);
+
+// The format that the extension of `out` names, to be written with
+// `painted`; throws Error when it names none, or a painted one and there is
+// no painter.
+ExportFormat WritableFormat(const std::filesystem::path& out, const PaintedExport* painted);
+
+// The title an export gives a document: its name, else the output's stem.
+std::string DocumentTitle(const PreparedDocument& document, const std::filesystem::path& out);
 
 // Writes the document in `format`, replacing files of the same names, and
 // returns the files written (none when stopped). Throws Error when a file
-// cannot be written. Needs a QGuiApplication.
+// cannot be written, or when the format is painted and `settings` has no
+// painter.
 std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& document,
                                                   const std::filesystem::path& out,
                                                   ExportFormat format,
                                                   const ExportProgress& progress = {},
                                                   const ExportSettings& settings = {});
 
-// The same, in the format that the extension of `out` names; throws Error for
-// an extension that names none.
+// The same, in the format that the extension of `out` names (see
+// WritableFormat).
 std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& document,
                                                   const std::filesystem::path& out,
                                                   const ExportSettings& settings = {});

@@ -1,30 +1,27 @@
-#include "reports/render/ExportPresenter.h"
+#include "reports/export/ExportPresenter.h"
 
 #include "Error.h"
 #include "reports/catalogue/ReportBuilder.h"
-#include "reports/render/DocumentExport.h"
-#include "reports/pdf/FaceMeasurer.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
 
-ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceStore& resources)
-    : output_(std::move(output)), resources_(resources) {
+ExportPresenter::ExportPresenter(std::filesystem::path output, const PaintedExport* painted,
+                                 const ResourceStore& resources)
+    : output_(std::move(output)), resources_(resources), painted_(painted) {
     std::error_code error;
     if (!output_.has_filename() || std::filesystem::is_directory(output_, error)) {
         throw Error("Cannot write " + output_.string() +
                     "\nIt is a directory: name the file to write in it, such as " +
                     (output_ / "return.pdf").lexically_normal().string());
     }
-    if (!FormatOfPath(output_)) {
-        throw Error("Cannot write " + output_.filename().string() +
-                    ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
-    }
+    WritableFormat(output_, painted_);
 }
 
 ExportPresenter::ExportPresenter(std::filesystem::path output, const FaceMeasurer& fonts,
-                                 const TemplateCache& templates, const ResourceStore& resources)
-    : ExportPresenter(std::move(output), resources) {
+                                 const TemplateCache& templates, const PaintedExport* painted,
+                                 const ResourceStore& resources)
+    : ExportPresenter(std::move(output), painted, resources) {
     fonts_ = &fonts;
     templates_ = &templates;
 }
@@ -37,6 +34,7 @@ void ExportPresenter::Present(const StagedReport& report) {
     if (!DocumentTitle().empty()) document.name = DocumentTitle();
     ExportSettings settings;
     settings.fonts = &fonts;
+    settings.painted = painted_;
     const std::vector<std::filesystem::path> files = ExportDocument(document, output_, settings);
     written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;

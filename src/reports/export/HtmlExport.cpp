@@ -1,4 +1,4 @@
-#include "reports/render/HtmlExport.h"
+#include "reports/export/HtmlExport.h"
 
 #include <cstdio>
 

@@ -7,25 +7,28 @@
 #include "reports/engine/PreparedDocument.h"
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateCache.h"
+#include "reports/export/DocumentExport.h"
 #include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportPresenter.h"
 
 namespace orvane {
 
 // Prints a staged report to a file, in the format its extension names: the
-// command line's way of showing a report. Needs a QGuiApplication.
+// command line's way of showing a report. The painted formats (images and
+// drawings) need `painted`, which must outlive the presenter.
 class ExportPresenter : public ReportPresenter {
   public:
-    // Throws Error when the extension of `output` names no format, so that a
-    // run is refused before anything is staged.
-    explicit ExportPresenter(std::filesystem::path output,
+    // Throws Error when the extension of `output` names no format, or a
+    // painted one without `painted`, so that a run is refused before anything
+    // is staged.
+    explicit ExportPresenter(std::filesystem::path output, const PaintedExport* painted = nullptr,
                              const ResourceStore& resources = EmbeddedResources());
 
     // The same, laying reports out with a measurer that keeps its faces and
     // width tables from one report to the next (a batch worker's) and with
     // templates read once for the batch; both must outlive the presenter.
     ExportPresenter(std::filesystem::path output, const FaceMeasurer& fonts,
-                    const TemplateCache& templates,
+                    const TemplateCache& templates, const PaintedExport* painted = nullptr,
                     const ResourceStore& resources = EmbeddedResources());
 
     // Lays out the report and writes it; throws NoPrintedFormError when the
@@ -41,6 +44,7 @@ class ExportPresenter : public ReportPresenter {
   private:
     std::filesystem::path output_;
     const ResourceStore& resources_;
+    const PaintedExport* painted_ = nullptr;
     const FaceMeasurer* fonts_ = nullptr;     // none: look the faces up afresh
     const TemplateCache* templates_ = nullptr;  // none: read the template afresh
     std::filesystem::path written_;
