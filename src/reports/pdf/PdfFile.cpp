@@ -2,7 +2,8 @@
 
 #include <zlib.h>
 
-#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 
@@ -77,22 +78,40 @@ std::string Deflated(std::string_view data) {
     return out;
 }
 
+void AppendInteger(std::string& out, std::uint64_t value) {
+    char digits[20];
+    char* start = std::end(digits);
+    do {
+        *--start = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out.append(start, std::end(digits));
+}
+
 void AppendNumber(std::string& out, double value) {
-    if (!std::isfinite(value) || std::abs(value) < 0.0005) {
+    // In thousandths, rounded half to even as the exact decimal would be: the
+    // coordinates of a sheet are whole or fractions with few binary digits,
+    // whose thousandths the multiplication gives exactly.
+    const double thousandths = std::nearbyint(value * 1000);
+    if (!std::isfinite(thousandths) || std::abs(thousandths) >= 1e15) {
         out += '0';
         return;
     }
-    char text[32];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    if (error != std::errc()) {
+    if (thousandths == 0) {
         out += '0';
         return;
     }
-    const char* last = end;
-    while (last[-1] == '0') --last;
-    if (last[-1] == '.') --last;
-    out.append(text, static_cast<std::size_t>(last - text));
+    if (thousandths < 0) out += '-';
+    const auto whole = static_cast<std::uint64_t>(std::abs(thousandths));
+    AppendInteger(out, whole / 1000);
+    unsigned fraction = static_cast<unsigned>(whole % 1000);
+    if (fraction == 0) return;
+    char decimals[4] = {'.', static_cast<char>('0' + fraction / 100),
+                        static_cast<char>('0' + fraction / 10 % 10),
+                        static_cast<char>('0' + fraction % 10)};
+    std::size_t length = 4;
+    while (decimals[length - 1] == '0') --length;
+    out.append(decimals, length);
 }
 
 void AppendHex4(std::string& out, unsigned value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,12 @@ class PdfFile {
 // Data compressed for the Flate filter.
 std::string Deflated(std::string_view data);
 
-// Appends a number as PDF writes it: at most three decimals, no exponent.
+// Appends a number as PDF writes it: at most three decimals, no exponent;
+// 0 for what is not a number or not below 10^12.
 void AppendNumber(std::string& out, double value);
+
+// Appends a whole number in decimal digits.
+void AppendInteger(std::string& out, std::uint64_t value);
 
 // Appends a 16-bit value as four hexadecimal digits, as strings of
 // two-byte codes are written.

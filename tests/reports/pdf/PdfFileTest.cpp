@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <regex>
@@ -25,13 +26,40 @@ TEST(PdfFile, NumbersHaveAtMostThreeDecimalsAndNoExponent) {
         {1e-3, "0.001"},
         {2.0004, "2"},
         {1234567.25, "1234567.25"},
+        {0.0625, "0.062"},  // a tie rounds to the even thousandth
+        {-10.1875, "-10.188"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
     };
     for (const Case& c : cases) {
         std::string out = "x ";
         AppendNumber(out, c.value);
         EXPECT_EQ(out, std::string("x ") + c.written) << c.value;
     }
+}
+
+// Coordinates of sheets (whole units, 64ths of a pixel, hundredths) come out
+// as the general decimal conversion rounds them to three decimals.
+TEST(PdfFile, NumbersReadAsTheirDecimalConversion) {
+    const auto reference = [](double value) {
+        char text[64];
+        const auto end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+        std::string written(text, end);
+        while (written.back() == '0') written.pop_back();
+        if (written.back() == '.') written.pop_back();
+        return written == "-0" ? std::string("0") : written;
+    };
+    for (int k = -40000; k <= 40000; ++k) {
+        for (const double value : {k / 64.0, k / 100.0, k * 0.37, k * 1.5}) {
+            std::string out;
+            AppendNumber(out, value);
+            ASSERT_EQ(out, reference(value)) << value;
+        }
+    }
+    std::string whole;
+    AppendInteger(whole, 18446744073709551615ULL);
+    EXPECT_EQ(whole, "18446744073709551615");
 }
 
 TEST(PdfFile, TheCrossReferenceTablePointsAtEachObject) {
