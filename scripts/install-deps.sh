@@ -7,11 +7,11 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-  libpugixml-dev libfreetype-dev libfontconfig-dev zlib1g-dev libharfbuzz-dev libpng-dev
+  libpugixml-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev libdeflate-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 if [[ ${1:-} == --tests ]]; then
-  packages+=(libgtest-dev xvfb xauth poppler-utils python3-fonttools opentype-sanitizer)
+  packages+=(libgtest-dev xvfb xauth poppler-utils python3-fonttools opentype-sanitizer zlib1g-dev)
 fi
 
 missing=()

@@ -1,11 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
+
+// Compresses data for the Flate filter, keeping its work space from one
+// stream to the next.
+class Deflater {
+  public:
+    Deflater();
+    ~Deflater();
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    std::string operator()(std::string_view data);
+
+  private:
+    struct Compressor;
+    std::unique_ptr<Compressor> compressor_;
+};
 
 // The objects of a PDF file being written, numbered from 1, and the file
 // they make: header, objects, cross-reference table and trailer.
@@ -27,10 +44,8 @@ class PdfFile {
 
   private:
     std::vector<std::string> bodies_;
+    Deflater deflate_;
 };
-
-// Data compressed for the Flate filter.
-std::string Deflated(std::string_view data);
 
 // Appends a number as PDF writes it: at most three decimals, no exponent;
 // 0 for what is not a number or not below 10^12.
