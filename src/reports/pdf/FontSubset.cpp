@@ -60,6 +60,19 @@ FontSubsetter::~FontSubsetter() = default;
 
 FontSubset FontSubsetter::Cut(std::span<const std::uint32_t> glyphs,
                               std::span<const char32_t> characters) const {
+    // Enough for the faces of a few forms and years, a few hundred KiB.
+    constexpr std::size_t kKeptCuts = 16;
+    CutKey key{{glyphs.begin(), glyphs.end()}, {characters.begin(), characters.end()}};
+    const auto kept = cuts_.find(key);
+    if (kept != cuts_.end()) return kept->second;
+    FontSubset cut = CutAfresh(glyphs, characters);
+    if (cuts_.size() >= kKeptCuts) cuts_.clear();
+    cuts_.emplace(std::move(key), cut);
+    return cut;
+}
+
+FontSubset FontSubsetter::CutAfresh(std::span<const std::uint32_t> glyphs,
+                                    std::span<const char32_t> characters) const {
     const HbInput input(hb_subset_input_create_or_fail());
     if (!input) throw Error("Out of memory while embedding " + file_);
     hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());

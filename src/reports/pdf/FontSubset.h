@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -22,8 +24,9 @@ struct FontSubset {
     std::vector<std::uint32_t> glyphs;
 };
 
-// Cuts one font file (read once, when first cut) with the font library's
-// subsetter. Use it from one thread.
+// Cuts one font file (read once) with the font library's subsetter. Keeps
+// its latest cuts: the returns of a batch print most faces with the same
+// glyphs. Use it from one thread.
 class FontSubsetter {
   public:
     // Throws Error when the file cannot be read as a font.
@@ -39,9 +42,15 @@ class FontSubsetter {
                    std::span<const char32_t> characters) const;
 
   private:
+    using CutKey = std::pair<std::vector<std::uint32_t>, std::vector<char32_t>>;
+
+    FontSubset CutAfresh(std::span<const std::uint32_t> glyphs,
+                         std::span<const char32_t> characters) const;
+
     struct HarfBuzz;
     std::string file_;
     std::unique_ptr<HarfBuzz> harf_buzz_;
+    mutable std::map<CutKey, FontSubset> cuts_;
 };
 
 }  // namespace orvane
