@@ -56,7 +56,7 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
     const FaceMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
     const std::optional<std::string> file = PdfFileOf(
         document,
-        PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
+        PdfDocumentInfo{ExportTitle(document, out), std::string(kPdfAuthor),
                         std::string(kPdfSubject), std::string(kPdfCreator), std::time(nullptr)},
         faces, progress);
     if (!file) return false;
@@ -66,7 +66,7 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
 
 }  // namespace
 
-std::string DocumentTitle(const PreparedDocument& document, const std::filesystem::path& out) {
+std::string ExportTitle(const PreparedDocument& document, const std::filesystem::path& out) {
     return document.name.empty() ? out.stem().string() : document.name;
 }
 

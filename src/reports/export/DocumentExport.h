@@ -80,7 +80,7 @@ bool IsPainted(ExportFormat format);
 ExportFormat WritableFormat(const std::filesystem::path& out, const PaintedExport* painted);
 
 // The title an export gives a document: its name, else the output's stem.
-std::string DocumentTitle(const PreparedDocument& document, const std::filesystem::path& out);
+std::string ExportTitle(const PreparedDocument& document, const std::filesystem::path& out);
 
 // Writes the document in `format`, replacing files of the same names, and
 // returns the files written (none when stopped). Throws Error when a file

@@ -80,7 +80,7 @@ bool WriteSvgs(const PreparedDocument& document, const std::vector<std::filesyst
                                 static_cast<int>(std::ceil(page.height))));
         generator.setViewBox(QRectF(0, 0, page.width, page.height));
         generator.setResolution(96);
-        generator.setTitle(FromAnsi(DocumentTitle(document, file)));
+        generator.setTitle(FromAnsi(ExportTitle(document, file)));
         QPainter painter;
         if (!painter.begin(&generator)) ThrowUnableToWrite(file);
         pages.Paint(static_cast<std::size_t>(i), painter);
