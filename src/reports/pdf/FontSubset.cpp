@@ -18,6 +18,13 @@ constexpr hb_tag_t kDroppedTables[] = {
     HB_TAG('D', 'S', 'I', 'G'),
 };
 
+// A CFF face is embedded as its outline table alone.
+constexpr hb_tag_t kBesideCff[] = {
+    HB_TAG('c', 'm', 'a', 'p'), HB_TAG('h', 'm', 't', 'x'), HB_TAG('h', 'h', 'e', 'a'),
+    HB_TAG('O', 'S', '/', '2'), HB_TAG('n', 'a', 'm', 'e'), HB_TAG('p', 'o', 's', 't'),
+    HB_TAG('P', 'C', 'L', 'T'), HB_TAG('h', 'e', 'a', 'd'), HB_TAG('m', 'a', 'x', 'p'),
+};
+
 template <typename T, void (*Destroy)(T*)>
 struct Destroyer {
     void operator()(T* object) const { Destroy(object); }
@@ -77,13 +84,19 @@ FontSubset FontSubsetter::CutAfresh(std::span<const std::uint32_t> glyphs,
     if (!input) throw Error("Out of memory while embedding " + file_);
     hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());
     for (const std::uint32_t glyph : glyphs) hb_set_add(glyph_set, glyph);
+    // The characters go into the character map, which a CFF font as embedded
+    // has not.
     hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
     for (const char32_t character : characters) {
-        if (character != 0) hb_set_add(unicodes, character);
+        if (character != 0 && !harf_buzz_->cff) hb_set_add(unicodes, character);
     }
     hb_set_t* dropped = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);
     for (const hb_tag_t table : kDroppedTables) hb_set_add(dropped, table);
+    if (harf_buzz_->cff) {
+        for (const hb_tag_t table : kBesideCff) hb_set_add(dropped, table);
+    }
     hb_set_clear(hb_subset_input_set(input.get(), HB_SUBSET_SETS_LAYOUT_FEATURE_TAG));
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_DESUBROUTINIZE);
     // The face's own hinting stays: readers that hint glyphs hint them as the
     // face's maker meant, rather than by guesses of their own.
 
@@ -99,7 +112,7 @@ FontSubset FontSubsetter::CutAfresh(std::span<const std::uint32_t> glyphs,
     if (subset.bytes.empty()) throw Error("The glyphs printed cannot be cut from " + file_);
 
     const hb_map_t* new_to_old = hb_subset_plan_new_to_old_glyph_mapping(plan.get());
-    const unsigned count = hb_face_get_glyph_count(cut.get());
+    const unsigned count = hb_map_get_population(new_to_old);
     subset.face_glyphs.reserve(count);
     for (unsigned glyph = 0; glyph < count; ++glyph) {
         const hb_codepoint_t old = hb_map_get(new_to_old, glyph);
