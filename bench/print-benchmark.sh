@@ -19,7 +19,7 @@
 #    batch with --jobs 1 and 2, and in two batch processes of one job each:
 #    returns a second, CPU a return and a page, peak memory of one process.
 # 3. The largest fixture of each form printed alone: CPU of a whole print and
-#    a page (best of three).
+#    a page (from ten runs).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -158,26 +158,20 @@ for set in itr1 largest; do
     done
 done
 
-echo "== The largest return of each form printed alone (CPU, best of three)"
+echo "== The largest return of each form printed alone (CPU a run, from ten runs)"
 for input in "$work"/largest/*.xml; do
     name=$(basename "$input" .xml)
     for program in "${programs[@]}"; do
         pdf=$work/one.pdf
         rm -f "$pdf"
-        best=
-        for _ in 1 2 3; do
-            read -r ms _ < <(cpu_loop 1 "$program" form --staging-dir "$staging" -o "$pdf" "$input")
-            if [ -z "$best" ] || awk -v a="$ms" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-                best=$ms
-            fi
-        done
+        read -r ms _ < <(cpu_loop 10 "$program" form --staging-dir "$staging" -o "$pdf" "$input")
         if [ ! -s "$pdf" ]; then
             printf '%-26s not printed  %s\n' "$name" "$program"
             continue
         fi
         pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-        awk -v n="$name" -v ms="$best" -v p="$pages" -v prog="$program" \
-            'BEGIN { printf "%-26s %3d pages  %6.1f ms CPU whole  %5.2f ms CPU/page  %s\n", n, p, ms, ms / p, prog }'
+        awk -v n="$name" -v ms="$ms" -v t="$true_ms" -v p="$pages" -v prog="$program" \
+            'BEGIN { printf "%-26s %3d pages  %6.1f ms CPU whole  %5.2f ms CPU/page  %s\n", n, p, ms - t, (ms - t) / p, prog }'
     done
 done
 echo "work directory: $work"
