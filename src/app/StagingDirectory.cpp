@@ -41,7 +41,8 @@ std::filesystem::path ChooseStagingDirectory(const std::filesystem::path& execut
 
 std::filesystem::path PerUserDataDirectory() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home != nullptr && data_home[0] == '/') return std::filesystem::path(data_home) / "orvane";
+    if (data_home != nullptr && data_home[0] == '/')
+        return std::filesystem::path(data_home) / "orvane";
     const char* home = std::getenv("HOME");
     std::filesystem::path base;
     if (home != nullptr && home[0] != '\0') {

@@ -9,7 +9,6 @@
 // window program.
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return orvane::RunCommandLine(args, [&](const orvane::CommandLineOptions&) {
-        return orvane::StartWindowProgram(args);
-    });
+    return orvane::RunCommandLine(
+        args, [&](const orvane::CommandLineOptions&) { return orvane::StartWindowProgram(args); });
 }

@@ -45,7 +45,7 @@ class ExportPresenter : public ReportPresenter {
     std::filesystem::path output_;
     const ResourceStore& resources_;
     const PaintedExport* painted_ = nullptr;
-    const FaceMeasurer* fonts_ = nullptr;     // none: look the faces up afresh
+    const FaceMeasurer* fonts_ = nullptr;       // none: look the faces up afresh
     const TemplateCache* templates_ = nullptr;  // none: read the template afresh
     std::filesystem::path written_;
     std::vector<CutText> cut_texts_;

@@ -107,7 +107,7 @@ FontSubset FontSubsetter::CutAfresh(std::span<const std::uint32_t> glyphs,
     FontSubset subset;
     subset.cff = harf_buzz_->cff;
     const HbBlob bytes(subset.cff ? hb_face_reference_table(cut.get(), kCffTable)
-                                : hb_face_reference_blob(cut.get()));
+                                  : hb_face_reference_blob(cut.get()));
     subset.bytes = BytesOf(bytes.get());
     if (subset.bytes.empty()) throw Error("The glyphs printed cannot be cut from " + file_);
 

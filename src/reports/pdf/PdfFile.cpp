@@ -2,10 +2,10 @@
 
 #include <libdeflate.h>
 
-#include <cstdint>
-#include <iterator>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "Error.h"
 

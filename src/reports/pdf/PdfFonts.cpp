@@ -149,17 +149,17 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
         return text;
     };
     const bool cff = face.subset.cff;
-    const int font_file = file.AddStream(
-        cff ? std::string("/Subtype/CIDFontType0C")
-            : "/Length1 " + std::to_string(face.subset.bytes.size()),
-        face.subset.bytes);
+    const int font_file =
+        file.AddStream(cff ? std::string("/Subtype/CIDFontType0C")
+                           : "/Length1 " + std::to_string(face.subset.bytes.size()),
+                       face.subset.bytes);
     const FaceHeights heights = source.HeightsAt(units);
     const FaceBox box = source.BoundingBox();
     const int flags = 4 | (source.Italic() ? 64 : 0);  // symbolic: the codes are glyphs
     std::string descriptor = "<</Type/FontDescriptor/FontName" + name + "/Flags " +
                              std::to_string(flags) + "/FontBBox[" + scaled(box.x_min) + " " +
-                             scaled(box.y_min) + " " + scaled(box.x_max) + " " +
-                             scaled(box.y_max) + "]/ItalicAngle ";
+                             scaled(box.y_min) + " " + scaled(box.x_max) + " " + scaled(box.y_max) +
+                             "]/ItalicAngle ";
     AppendNumber(descriptor, source.ItalicAngle());
     descriptor += "/Ascent " + scaled(std::round(heights.ascent)) + "/Descent " +
                   scaled(-std::round(heights.descent)) + "/CapHeight " +

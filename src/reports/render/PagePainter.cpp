@@ -39,8 +39,9 @@ PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const Fa
         }
         auto file = files.find(face.File());
         if (file == files.end()) {
-            file = files.try_emplace(face.File(), QString::fromStdString(face.File()),
-                                     PixelSize(font), QFont::PreferNoHinting)
+            file = files
+                       .try_emplace(face.File(), QString::fromStdString(face.File()),
+                                    PixelSize(font), QFont::PreferNoHinting)
                        .first;
         }
         QRawFont sized = file->second;

@@ -71,7 +71,7 @@ class PagePainter {
 
     const PreparedDocument& document_;
     Texts texts_mode_;
-    FaceMeasurer own_fonts_;  // the faces when none are given
+    FaceMeasurer own_fonts_;    // the faces when none are given
     std::vector<QFont> fonts_;  // for texts drawn one by one
     std::vector<SizedFace> faces_;
     std::vector<QRawFont> raws_;  // of each font, for texts drawn as glyph runs

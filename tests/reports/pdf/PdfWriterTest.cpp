@@ -4,16 +4,16 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/export/DocumentExport.h"
-#include "reports/render/PagePainter.h"
 #include "reports/pdf/PdfWriter.h"
+#include "reports/render/PagePainter.h"
 #include "support/FakeDataset.h"
 #include "support/RunOrvane.h"
 #include "support/Shell.h"
@@ -116,18 +116,19 @@ TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
         std::smatch match;
         ASSERT_TRUE(std::regex_search(
             line, match,
-            std::regex(R"(^[A-Z]{6}\+(\S+)\s+(CID TrueType|CID Type 0C)\s+Identity-H\s+yes\s+yes\s+yes)")))
+            std::regex(
+                R"(^[A-Z]{6}\+(\S+)\s+(CID TrueType|CID Type 0C)\s+Identity-H\s+yes\s+yes\s+yes)")))
             << line;
         EXPECT_TRUE(types.emplace(match[1], match[2]).second) << match[1] << " embedded twice";
     }
     const std::string true_type = "CID TrueType", cff = "CID Type 0C";
     EXPECT_EQ(types, (std::map<std::string, std::string>{{"LiberationMono", true_type},
-                                                          {"LiberationSans", true_type},
-                                                          {"LiberationSans-Bold", true_type},
-                                                          {"LiberationSerif", true_type},
-                                                          {"P052-Bold", cff},
-                                                          {"P052-Italic", cff},
-                                                          {"P052-Roman", cff}}));
+                                                         {"LiberationSans", true_type},
+                                                         {"LiberationSans-Bold", true_type},
+                                                         {"LiberationSerif", true_type},
+                                                         {"P052-Bold", cff},
+                                                         {"P052-Italic", cff},
+                                                         {"P052-Roman", cff}}));
 
     const std::string text = Shell("pdftotext -raw '" + pdf + "' - 2>&1");
     for (const char* expected : {"INDIAN INCOME TAX RETURN", "Café — Rs. 1,00,000", "Group heading",
@@ -149,18 +150,16 @@ TEST(PdfWriter, EveryEmbeddedFontPassesAStrictChecker) {
     const FaceMeasurer faces;
     ExportDocument(SheetDocument(faces), dir / "sheet.pdf");
     std::string files = test::ShellQuoted((dir / "sheet.pdf").string());
-    for (const auto& [command, fixture] : {std::pair{"form", "itr6-2009-full-long.xml"},
-                                           std::pair{"ack", "itr4-2011-full.xml"}}) {
+    for (const auto& [command, fixture] :
+         {std::pair{"form", "itr6-2009-full-long.xml"}, std::pair{"ack", "itr4-2011-full.xml"}}) {
         const auto pdf = dir / (std::string(command) + ".pdf");
-        const test::RunResult run =
-            test::RunOrvane({command, "--staging-dir", dir.Path().string(), "-o", pdf.string(),
-                             test::Fixture(fixture)});
+        const test::RunResult run = test::RunOrvane({command, "--staging-dir", dir.Path().string(),
+                                                     "-o", pdf.string(), test::Fixture(fixture)});
         ASSERT_EQ(run.status, 0) << run.err;
         files += " " + test::ShellQuoted(pdf.string());
     }
-    const std::string report =
-        Shell("/usr/bin/python3 " + test::ShellQuoted(ORVANE_FONT_CHECKER) + " " + files +
-              " 2>/dev/null; echo status $?");
+    const std::string report = Shell("/usr/bin/python3 " + test::ShellQuoted(ORVANE_FONT_CHECKER) +
+                                     " " + files + " 2>/dev/null; echo status $?");
     EXPECT_NE(report.find("17 fonts checked, 0 failed\nstatus 0"), std::string::npos) << report;
 }
 
