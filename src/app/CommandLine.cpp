@@ -150,7 +150,7 @@ bool NeedsToolkit(const CommandLineOptions& options) {
     if (options.command != Command::kForm && options.command != Command::kAck) return false;
     if (!options.output) return false;
     const std::optional<ExportFormat> format = FormatOfPath(*options.output);
-    return format && IsPainted(*format);
+    return format && UsesToolkit(*format);
 }
 
 int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err,

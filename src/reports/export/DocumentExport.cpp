@@ -79,8 +79,8 @@ const ExportFormatInfo& FormatInfo(ExportFormat format) {
                          [&](const ExportFormatInfo& info) { return info.format == format; });
 }
 
-bool IsPainted(ExportFormat format) {
-    return FormatInfo(format).painted;
+bool UsesToolkit(ExportFormat format) {
+    return FormatInfo(format).toolkit;
 }
 
 ExportFormat WritableFormat(const std::filesystem::path& out, const PaintedExport* painted) {
@@ -89,7 +89,7 @@ ExportFormat WritableFormat(const std::filesystem::path& out, const PaintedExpor
         throw Error("Cannot write " + out.filename().string() +
                     ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
     }
-    if (IsPainted(*format) && painted == nullptr) ThrowNeedsPainter(out, *format);
+    if (UsesToolkit(*format) && painted == nullptr) ThrowNeedsPainter(out, *format);
     return *format;
 }
 
@@ -122,7 +122,7 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
                                                   const ExportProgress& progress,
                                                   const ExportSettings& settings) {
     const std::vector<std::filesystem::path> files = ExportFiles(document, format, out);
-    if (IsPainted(format)) {
+    if (UsesToolkit(format)) {
         if (settings.painted == nullptr) ThrowNeedsPainter(out, format);
         if (settings.painted->Write(document, files, format, progress, settings)) return files;
         RemoveAll(files);

@@ -21,9 +21,9 @@ struct ExportFormatInfo {
     std::string_view extension;         // ".pdf"
     std::string_view other_extensions;  // ".jpeg", ".tiff", ".htm"
     bool file_per_page;                 // name-1.png, name-2.png, ...
-    // Painted with the toolkit (see PaintedExport): only the window's side
-    // of the program writes it.
-    bool painted;
+    // Needs the toolkit, which paints it (see PaintedExport): only the
+    // window's side of the program writes it.
+    bool toolkit;
 };
 
 // The formats a document can be written in, in menu order.
@@ -71,8 +71,8 @@ class PaintedExport {
                        const ExportProgress& progress, const ExportSettings& settings) const = 0;
 };
 
-// Whether the format is painted with the toolkit.
-bool IsPainted(ExportFormat format);
+// Whether the format needs the toolkit (see ExportFormatInfo::toolkit).
+bool UsesToolkit(ExportFormat format);
 
 // The format that the extension of `out` names, to be written with
 // `painted`; throws Error when it names none, or a painted one and there is
