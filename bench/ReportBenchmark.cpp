@@ -17,8 +17,8 @@
 #include "reports/catalogue/StagingDatasets.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/TemplateLoader.h"
-#include "reports/render/DocumentExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/export/DocumentExport.h"
+#include "reports/pdf/FaceMeasurer.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     orvane::SectionDataset gen(reader, "PART-A-GEN");
     orvane::SectionDataset part_b(reader, "PART-B");
     const orvane::NamedDataset datasets[] = {{"dsPartA_Gen", &gen}, {"dsPartB", &part_b}};
-    const orvane::QtTextMeasurer measurer;
+    const orvane::FaceMeasurer measurer;
 
     const orvane::StagingReader::Hold hold(reader);
     std::vector<double> layouts;

@@ -34,7 +34,7 @@ function(orvane_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     # Tests of the Qt side are compiled with Qt's settings.
     set(pch orvane_test_pch)
-    foreach(qt_library orvane_app orvane_render orvane_window)
+    foreach(qt_library orvane_render orvane_window)
       if(qt_library IN_LIST T_LIBS)
         set(pch orvane_test_qt_pch)
       endif()

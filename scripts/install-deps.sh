@@ -7,11 +7,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
-  libpugixml-dev libfreetype-dev libfontconfig-dev zlib1g-dev
+  libpugixml-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev libdeflate-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 if [[ ${1:-} == --tests ]]; then
-  packages+=(libgtest-dev xvfb xauth poppler-utils)
+  packages+=(libgtest-dev xvfb xauth poppler-utils python3-fonttools opentype-sanitizer zlib1g-dev
+            lintian man-db)
 fi
 
 missing=()
@@ -24,7 +25,11 @@ done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null ||
+      { echo "Run this as root (there is no sudo here) to install: ${missing[*]}" >&2; exit 1; }
+    sudo_cmd=(sudo)
+  fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -19,9 +19,8 @@
 #include "FileErrors.h"
 #include "app/Commands.h"
 #include "mapping/Recognition.h"
-#include "reports/render/ExportPresenter.h"
-#include "reports/render/PagePainter.h"
-#include "reports/render/ReportFonts.h"
+#include "reports/export/ExportPresenter.h"
+#include "reports/pdf/FaceMeasurer.h"
 
 namespace orvane {
 namespace {
@@ -122,7 +121,7 @@ mode_t NewFileMode() {
 }
 
 BatchResult PrintOne(const BatchOptions& options, const std::filesystem::path& file,
-                     const QtTextMeasurer& fonts, const TemplateCache& templates, mode_t mode) {
+                     const FaceMeasurer& fonts, const TemplateCache& templates, mode_t mode) {
     BatchResult result{file, {}, {}, {}};
     const std::filesystem::path output = BatchOutputPath(options, file);
     std::error_code error;
@@ -191,7 +190,6 @@ std::filesystem::path BatchOutputPath(const BatchOptions& options,
 std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEvents& events) {
     std::error_code error;
     std::filesystem::create_directories(options.out_dir, error);
-    InstallReportFonts();  // before any worker looks a face up
     const mode_t mode = NewFileMode();
     const TemplateCache templates;  // every worker's
     const std::map<std::size_t, std::string> shared = SharedOutputs(options);
@@ -202,7 +200,7 @@ std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEven
     // Each worker keeps the faces it looks up for all its returns; a face
     // belongs to the thread that made it.
     const auto work = [&] {
-        const QtTextMeasurer fonts;
+        const FaceMeasurer fonts;
         for (std::size_t i = next++; i < options.files.size(); i = next++) {
             const std::filesystem::path& file = options.files[i];
             if (events.started) {

@@ -50,7 +50,7 @@ struct BatchEvents {
 // that nothing of one return reaches the print of another, and its output is
 // written under a private name and then put in place whole: an output that
 // exists is replaced only with `force`, otherwise that return fails. A return
-// that fails does not stop the others. Needs a QGuiApplication.
+// that fails does not stop the others.
 std::vector<BatchResult> PrintBatch(const BatchOptions& options, const BatchEvents& events = {});
 
 // Prints the batch for the command line: each output's path on `out`, a

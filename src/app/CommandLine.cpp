@@ -12,29 +12,32 @@
 #include "app/Commands.h"
 #include "app/StagingDirectory.h"
 #include "mapping/Recognition.h"
-#include "reports/render/ExportPresenter.h"
+#include "reports/export/DocumentExport.h"
+#include "reports/export/ExportPresenter.h"
 
 namespace orvane {
 namespace {
 
 using Command = CommandLineOptions::Command;
 
+// Lines of at most 73 characters: the manual page indents them by 7.
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  orvane [RETURN.xml]                      open the window (with the return)\n"
-    "  orvane info  RETURN.xml                  print the form and assessment year\n"
+    "  orvane [RETURN.xml]            open the window (with the return)\n"
+    "  orvane info RETURN.xml         print the form and assessment year\n"
     "  orvane stage [--ack] [--staging-dir DIR] RETURN.xml\n"
-    "                                           write the staging file, print its path\n"
-    "  orvane form  [--staging-dir DIR] [-o OUT] RETURN.xml\n"
-    "                                           print the return form to OUT\n"
-    "  orvane ack   [--staging-dir DIR] [-o OUT] RETURN.xml\n"
-    "                                           print the acknowledgement (ITR-V) to OUT\n"
+    "                                 write the staging file, print its path\n"
+    "  orvane form [--staging-dir DIR] [-o OUT] RETURN.xml\n"
+    "                                 print the return form to OUT\n"
+    "  orvane ack [--staging-dir DIR] [-o OUT] RETURN.xml\n"
+    "                                 print the acknowledgement (ITR-V) to OUT\n"
     "  orvane form|ack --out-dir DIR [--jobs N] [--force] RETURN.xml...\n"
-    "                                           print many returns into DIR, N at once\n"
-    "OUT is written in the format its extension names: .pdf .png .jpg .bmp .tif .svg\n"
-    ".html .txt .csv; without -o a PDF is written next to the return. --out-dir\n"
-    "writes DIR/RETURN.pdf (DIR/RETURN-ack.pdf), replacing a file there only with\n"
-    "--force; --jobs defaults to the number of cores.\n";
+    "                                 print many returns into DIR, N at once\n"
+    "  orvane --help | --version      print this text, or the version\n"
+    "OUT is written in the format its extension names: .pdf .png .jpg .bmp\n"
+    ".tif .svg .html .txt .csv; without -o a PDF is written next to the\n"
+    "return. --out-dir writes DIR/RETURN.pdf (DIR/RETURN-ack.pdf), replacing\n"
+    "a file there only with --force; --jobs defaults to the number of cores.\n";
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "info") return Command::kInfo;
@@ -79,11 +82,19 @@ std::string_view UsageText() {
     return kUsage;
 }
 
+std::string VersionText() {
+    return std::string("orvane ") + ORVANE_VERSION + "\n";
+}
+
 CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
     CommandLineOptions options;
     if (args.empty()) return options;
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         options.command = Command::kHelp;
+        return options;
+    }
+    if (args[0] == "--version") {
+        options.command = Command::kVersion;
         return options;
     }
     const auto command = CommandNamed(args[0]);
@@ -134,7 +145,16 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
     return options;
 }
 
-int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+bool NeedsToolkit(const CommandLineOptions& options) {
+    if (options.command == Command::kWindow) return true;
+    if (options.command != Command::kForm && options.command != Command::kAck) return false;
+    if (!options.output) return false;
+    const std::optional<ExportFormat> format = FormatOfPath(*options.output);
+    return format && UsesToolkit(*format);
+}
+
+int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err,
+                const PaintedExport* painted) {
     if (options.out_dir) {
         BatchOptions batch;
         batch.acknowledgement = options.command == Command::kAck;
@@ -168,7 +188,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
             case Command::kAck: {
                 const bool ack = options.command == Command::kAck;
                 ExportPresenter presenter(
-                    options.output.value_or(DefaultOutputPath(options.file, ack)));
+                    options.output.value_or(DefaultOutputPath(options.file, ack)), painted);
                 const StagingSettings settings = SettingsFor(options, &presenter);
                 if (ack) {
                     RunAcknowledgement(context, settings);
@@ -189,6 +209,29 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
         err << error.what() << '\n';
         return 1;
     }
+}
+
+int RunCommandLine(std::span<const std::string> args,
+                   const std::function<int(const CommandLineOptions&)>& with_toolkit) {
+    CommandLineOptions options;
+    try {
+        options = ParseCommandLine(args);
+    } catch (const UsageError& error) {
+        std::cerr << "orvane: " << error.what() << "\n\n" << UsageText();
+        return 2;
+    }
+    switch (options.command) {
+        case Command::kHelp:
+            std::cout << UsageText();
+            return 0;
+        case Command::kVersion:
+            std::cout << VersionText();
+            return 0;
+        default:
+            break;
+    }
+    if (NeedsToolkit(options)) return with_toolkit(options);
+    return RunHeadless(options, std::cout, std::cerr);
 }
 
 }  // namespace orvane

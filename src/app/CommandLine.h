@@ -1,18 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
 
+class PaintedExport;
+
 // What the command line asks for.
 struct CommandLineOptions {
-    enum class Command { kWindow, kHelp, kInfo, kStage, kForm, kAck };
+    enum class Command { kWindow, kHelp, kVersion, kInfo, kStage, kForm, kAck };
     Command command = Command::kWindow;
     bool acknowledgement = false;                      // stage --ack
     std::optional<std::filesystem::path> staging_dir;  // --staging-dir DIR
@@ -28,6 +32,9 @@ struct CommandLineOptions {
 // The usage text printed by --help and after a usage error.
 std::string_view UsageText();
 
+// The line printed by --version: "orvane 3.0".
+std::string VersionText();
+
 // Reads the arguments after the program name; throws UsageError on a mistake.
 CommandLineOptions ParseCommandLine(std::span<const std::string> args);
 
@@ -36,8 +43,21 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether a command needs the toolkit: the window, and printing to a painted
+// format (images, drawings).
+bool NeedsToolkit(const CommandLineOptions& options);
+
 // Runs a headless command and returns the exit status: 0 on success, 1 when
-// the return is refused or the run fails (the message goes to `err`).
-int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
+// the return is refused or the run fails (the message goes to `err`). The
+// painted formats are written with `painted`.
+int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err,
+                const PaintedExport* painted = nullptr);
+
+// Runs the program's command line (the arguments after the program name) and
+// returns the exit status: a usage error (2), --help and --version, the
+// headless commands, and the commands that need the toolkit through
+// `with_toolkit`.
+int RunCommandLine(std::span<const std::string> args,
+                   const std::function<int(const CommandLineOptions&)>& with_toolkit);
 
 }  // namespace orvane

@@ -1,10 +1,10 @@
 #include "app/StagingDirectory.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -39,12 +39,22 @@ std::filesystem::path ChooseStagingDirectory(const std::filesystem::path& execut
     return per_user_dir;
 }
 
+std::filesystem::path PerUserDataDirectory() {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home != nullptr && data_home[0] == '/')
+        return std::filesystem::path(data_home) / "orvane";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (home != nullptr && home[0] != '\0') {
+        base = home;
+    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr) {
+        base = user->pw_dir;
+    }
+    return base / ".local/share/orvane";
+}
+
 std::filesystem::path DefaultStagingDirectory() {
-    // The per-user folder is named after the program.
-    if (QCoreApplication::applicationName().isEmpty())
-        QCoreApplication::setApplicationName("orvane");
-    const QString per_user = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return ChooseStagingDirectory(ExecutableDirectory(), per_user.toStdString());
+    return ChooseStagingDirectory(ExecutableDirectory(), PerUserDataDirectory());
 }
 
 }  // namespace orvane

@@ -11,6 +11,11 @@ namespace orvane {
 // per-user folder, even for root.
 std::filesystem::path DefaultStagingDirectory();
 
+// The program's per-user data folder, as the desktop's base directories name
+// it: $XDG_DATA_HOME/orvane when that is an absolute path, else
+// ~/.local/share/orvane.
+std::filesystem::path PerUserDataDirectory();
+
 // The choice itself: `executable_dir`, or `per_user_dir` (created) when the
 // former is not writable or a system program folder.
 std::filesystem::path ChooseStagingDirectory(const std::filesystem::path& executable_dir,

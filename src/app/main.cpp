@@ -1,92 +1,14 @@
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <cstdlib>
-#include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/MainWindow.h"
-#include "app/StagingDirectory.h"
-#include "reports/render/PreviewPresenter.h"
+#include "app/WindowProgram.h"
 
-namespace {
-
-constexpr std::string_view kNoDesktopSession =
-    "orvane: the window needs a desktop session, and there is no display to show it on.\n"
-    "Returns print without one: 'orvane form RETURN.xml' writes the return form and\n"
-    "'orvane ack RETURN.xml' its acknowledgement (see 'orvane --help').\n";
-
-// A toolkit that cannot reach a display ends the program from inside its
-// start-up with a fatal message of its own; say instead what the user can do.
-// The toolkit's other start-up remarks about its environment are dropped.
-void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type != QtFatalMsg) return;
-    std::cerr << kNoDesktopSession << std::flush;
-    std::_Exit(1);
-}
-
-// Opens the main window, centred on the screen, with the return of the
-// command line browsed; closing it ends the program.
-int RunWindow(int argc, char** argv, const orvane::CommandLineOptions& options) {
-    qInstallMessageHandler(ExplainMissingDisplay);
-    QApplication application(argc, argv);
-    qInstallMessageHandler(nullptr);
-    orvane::PreviewPresenter preview;
-    orvane::TFormOrvane window(&preview, orvane::DefaultStagingDirectory());
-    window.show();
-    if (const QScreen* screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
-    if (!options.file.empty()) window.OpenReturn(QString::fromStdString(options.file.string()));
-    return application.exec();
-}
-
-// Prints a return's form or acknowledgement to a file. Painting needs a
-// QGuiApplication but no display: the offscreen platform serves unless the
-// environment names another.
-int RunExport(int argc, char** argv, const orvane::CommandLineOptions& options) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries the run's own messages only, not the toolkit's
-    // remarks about its environment.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-    });
-    QGuiApplication application(argc, argv);
-    const int status = orvane::RunHeadless(options, std::cout, std::cerr);
-    // Every file of the run is written and closed by now. Taking the toolkit
-    // down would first load the system's whole font configuration only to
-    // discard it, costing more than the print itself: the run ends here.
-    std::cout.flush();
-    std::cerr.flush();
-    std::_Exit(status);
-}
-
-}  // namespace
-
+// orvane: the command line. Printing to PDF, HTML, text and CSV runs here
+// without the toolkit; the window and the painted exports are handed to the
+// window program.
 int main(int argc, char** argv) {
-    using orvane::CommandLineOptions;
-    QCoreApplication::setApplicationName("orvane");
     const std::vector<std::string> args(argv + 1, argv + argc);
-    CommandLineOptions options;
-    try {
-        options = orvane::ParseCommandLine(args);
-    } catch (const orvane::UsageError& error) {
-        std::cerr << "orvane: " << error.what() << "\n\n" << orvane::UsageText();
-        return 2;
-    }
-    switch (options.command) {
-        case CommandLineOptions::Command::kHelp:
-            std::cout << orvane::UsageText();
-            return 0;
-        case CommandLineOptions::Command::kWindow:
-            return RunWindow(argc, argv, options);
-        case CommandLineOptions::Command::kForm:
-        case CommandLineOptions::Command::kAck:
-            return RunExport(argc, argv, options);
-        default:
-            return orvane::RunHeadless(options, std::cout, std::cerr);
-    }
+    return orvane::RunCommandLine(
+        args, [&](const orvane::CommandLineOptions&) { return orvane::StartWindowProgram(args); });
 }

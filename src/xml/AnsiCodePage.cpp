@@ -90,6 +90,10 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     return out;
 }
 
+char32_t AnsiCharacter(unsigned char byte) {
+    return CodePointOf(byte);
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 4);

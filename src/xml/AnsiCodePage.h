@@ -16,4 +16,7 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // the control characters of the same number, as Windows does.
 std::string AnsiToUtf8(std::string_view ansi);
 
+// The character a Windows-1252 byte stands for (see AnsiToUtf8).
+char32_t AnsiCharacter(unsigned char byte);
+
 }  // namespace orvane

@@ -144,7 +144,7 @@ TEST(AcknowledgementPrint, TheBarCodeOf2011ReadsBackAsThePan) {
         RecogniseReturn(std::filesystem::path(ORVANE_FIXTURES_DIR) / "itr2-2011-ack.xml");
     struct Printer : ReportPresenter {
         void Present(const StagedReport& report) override {
-            document = BuildReport(report, QtTextMeasurer());
+            document = BuildReport(report, FaceMeasurer());
         }
         PreparedDocument document;
     } printer;

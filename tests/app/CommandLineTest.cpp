@@ -136,6 +136,7 @@ TEST(CommandLine, ExitStatusAndMessages) {
          "not-well-formed.xml is not well-formed XML"},
         {{"info", Fixture("absent.xml")}, 1, "", "Cannot open file"},
         {{"--help"}, 0, "Usage:", ""},
+        {{"--version"}, 0, "orvane " ORVANE_VERSION "\n", ""},
         {{"info"}, 2, "", "orvane: info needs a RETURN.xml file"},
         {{"frobnicate"}, 2, "", "orvane: unknown command"},
     };
@@ -166,6 +167,47 @@ TEST(CommandLine, TheWindowWithoutADisplaySaysWhatPrintsWithoutOne) {
             << environment;
         EXPECT_EQ(result.out, "");
     }
+}
+
+// The libraries a run of the program loads, as the dynamic linker reports
+// them (on standard error, with the run's own messages).
+std::string LoadedLibraries(const std::vector<std::string>& args) {
+    return RunOrvane(args, "QT_QPA_PLATFORM=offscreen LD_DEBUG=libs").err;
+}
+
+// Printing to PDF, and the commands that only read or stage a return, load
+// none of the window's, print dialog's or drawing's libraries, nor the
+// toolkit at all; images are painted by the window program, which loads it.
+TEST(CommandLine, HeadlessCommandsLoadNoToolkitLibrary) {
+    const test::TempDir dir;
+    const std::string staging = dir.Path().string();
+    const std::string itr1 = Fixture("itr1-2010.xml");
+    const std::vector<std::string> headless[] = {
+        {"--help"},
+        {"--version"},
+        {"info", itr1},
+        {"stage", "--staging-dir", staging, itr1},
+        {"form", "--staging-dir", staging, "-o", (dir / "form.pdf").string(), itr1},
+        {"ack", "--staging-dir", staging, "-o", (dir / "ack.pdf").string(), itr1},
+        {"form", "--staging-dir", staging, "--out-dir", (dir / "batch").string(), itr1},
+    };
+    for (const std::vector<std::string>& args : headless) {
+        const std::string loaded = LoadedLibraries(args);
+        const std::string command = args[0] + (args.size() > 4 ? " " + args[3] : "");
+        EXPECT_NE(loaded.find("find library=libstdc++"), std::string::npos) << command;
+        for (const char* library :
+             {"libQt6Widgets", "libQt6PrintSupport", "libQt6Svg", "libQt6Gui", "libQt6Core"}) {
+            EXPECT_EQ(loaded.find(library), std::string::npos) << command << " loads " << library;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "form.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "ack.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "batch" / "itr1-2010.pdf"));
+
+    const std::string painted = LoadedLibraries(
+        {"form", "--staging-dir", staging, "-o", (dir / "form.png").string(), itr1});
+    EXPECT_NE(painted.find("libQt6Gui"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "form-1.png"));
 }
 
 TEST(CommandLine, StageWritesTheStagingFileAndPrintsItsPath) {

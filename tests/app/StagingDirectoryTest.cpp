@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "app/StagingDirectory.h"
 #include "support/TempDir.h"
 
@@ -33,6 +37,30 @@ TEST(StagingDirectory, AReadOnlyFolderSendsTheFilesToThePerUserFolder) {
     fs::permissions(unpacked, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(ChooseStagingDirectory(unpacked, dir / "per-user"), dir / "per-user");
     fs::permissions(unpacked, fs::perms::owner_all);
+}
+
+TEST(StagingDirectory, ThePerUserFolderFollowsTheDesktopsDataFolder) {
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    const std::string saved = data_home != nullptr ? data_home : "";
+    const std::pair<const char*, fs::path> cases[] = {
+        {nullptr, fs::path(home) / ".local/share/orvane"},
+        {"/srv/data", "/srv/data/orvane"},
+        {"relative/data", fs::path(home) / ".local/share/orvane"},  // not a base folder
+    };
+    for (const auto& [value, expected] : cases) {
+        if (value != nullptr) {
+            ::setenv("XDG_DATA_HOME", value, 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(PerUserDataDirectory(), expected) << (value != nullptr ? value : "unset");
+    }
+    if (data_home != nullptr) {
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST(StagingDirectory, APerUserFolderThatCannotBeMadeIsAnError) {

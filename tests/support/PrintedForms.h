@@ -20,7 +20,7 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/RunOrvane.h"
 #include "support/Shell.h"
@@ -97,7 +97,7 @@ inline std::filesystem::path Stage(const TempDir& dir, const std::string& fixtur
 // Lays a staging file out as the form of that form code and year.
 inline PreparedDocument BuildStaged(const std::filesystem::path& staging_file, std::string form,
                                     int year) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     ReportChoice choice = *SelectReport(form, year);
     return BuildReport(StagedReport{std::move(form), year, staging_file, std::move(choice)},
                        measurer);

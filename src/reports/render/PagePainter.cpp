@@ -25,17 +25,28 @@ bool Visible(Colour colour) {
 
 }  // namespace
 
-PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const QtTextMeasurer* fonts)
+PagePainter::PagePainter(const PreparedDocument& document, Texts texts, const FaceMeasurer* fonts)
     : document_(document), texts_mode_(texts) {
-    const QtTextMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
+    const FaceMeasurer& faces = fonts != nullptr ? *fonts : own_fonts_;
+    // Each face's file is read once, whatever its sizes.
+    std::map<std::string, QRawFont> files;
     for (const FontSpec& font : document.fonts) {
         const ReportFace& face = faces.Face(font);
         faces_.push_back(SizeFace(face, font));
         if (texts == Texts::kOneByOne) {
             fonts_.push_back(ReportFont(font));
-        } else {
-            raws_.push_back(face.AtSize(PixelSize(font)));
+            continue;
         }
+        auto file = files.find(face.File());
+        if (file == files.end()) {
+            file = files
+                       .try_emplace(face.File(), QString::fromStdString(face.File()),
+                                    PixelSize(font), QFont::PreferNoHinting)
+                       .first;
+        }
+        QRawFont sized = file->second;
+        sized.setPixelSize(PixelSize(font));
+        raws_.push_back(std::move(sized));
     }
     for (const Picture& picture : document.pictures) {
         QImage image;
@@ -264,21 +275,6 @@ void PaintPage(const PreparedDocument& document, std::size_t page_index, QPainte
 
 void UseUnits(QPainter& painter, double dots_per_inch) {
     painter.scale(dots_per_inch / 96.0, dots_per_inch / 96.0);
-}
-
-const ReportFace& QtTextMeasurer::Face(const FontSpec& font) const {
-    FaceKey key{font.family, font.bold, font.italic};
-    auto face = faces_.find(key);
-    if (face == faces_.end()) face = faces_.try_emplace(std::move(key), font).first;
-    return face->second;
-}
-
-FontMetrics QtTextMeasurer::Metrics(const FontSpec& font) const {
-    const int pixel_size = PixelSize(font);
-    auto key = std::make_pair(FaceKey{font.family, font.bold, font.italic}, pixel_size);
-    const auto table = tables_.find(key);
-    if (table != tables_.end()) return table->second;
-    return tables_.try_emplace(std::move(key), Face(font).MetricsAt(pixel_size)).first->second;
 }
 
 }  // namespace orvane

@@ -9,34 +9,14 @@
 #include <QRectF>
 #include <array>
 #include <cstddef>
-#include <map>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
-#include "reports/engine/TextMeasurer.h"
-#include "reports/render/ReportFace.h"
-#include "reports/render/TextPlacement.h"
+#include "reports/pdf/FaceMeasurer.h"
+#include "reports/pdf/TextPlacement.h"
 
 namespace orvane {
-
-// Measures texts with the fonts the painter uses. Keeps each face it looks up
-// and each width table it works out for every later report measured with
-// it: a batch of returns looks each face up once. Use it from one thread.
-class QtTextMeasurer : public TextMeasurer {
-  public:
-    FontMetrics Metrics(const FontSpec& font) const override;
-
-    // The face of a template font, looked up the first time it is asked for.
-    const ReportFace& Face(const FontSpec& font) const;
-
-  private:
-    using FaceKey = std::tuple<std::string, bool, bool>;  // family, bold, italic
-    mutable std::map<FaceKey, ReportFace> faces_;
-    mutable std::map<std::pair<FaceKey, int>, FontMetrics> tables_;
-};
 
 // Draws the prepared sheets of one document on any QPainter: the preview,
 // the printer, images and SVG all go through here (PDF files have a writer
@@ -57,7 +37,7 @@ class PagePainter {
     // Takes the faces from `fonts` when given (a batch worker's, which
     // keeps them from one document to the next), else looks them up itself.
     explicit PagePainter(const PreparedDocument& document, Texts texts = Texts::kGlyphRuns,
-                         const QtTextMeasurer* fonts = nullptr);
+                         const FaceMeasurer* fonts = nullptr);
 
     void Paint(std::size_t page_index, QPainter& painter);
 
@@ -91,7 +71,7 @@ class PagePainter {
 
     const PreparedDocument& document_;
     Texts texts_mode_;
-    QtTextMeasurer own_fonts_;  // the faces when none are given
+    FaceMeasurer own_fonts_;    // the faces when none are given
     std::vector<QFont> fonts_;  // for texts drawn one by one
     std::vector<SizedFace> faces_;
     std::vector<QRawFont> raws_;  // of each font, for texts drawn as glyph runs

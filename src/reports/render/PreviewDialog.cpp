@@ -30,6 +30,7 @@
 #include <tuple>
 
 #include "reports/engine/TextExport.h"
+#include "reports/render/ImageExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/ReportFonts.h"
 
@@ -411,13 +412,19 @@ bool PreviewDialog::ExportTo(ExportFormat format, const QString& file) {
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     std::vector<std::filesystem::path> written;
+    const ImageExport images;
+    ExportSettings painted;
+    painted.painted = &images;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        written = ExportDocument(document_, out, format, [&](int done, int) {
-            progress.setValue(done);
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        written = ExportDocument(
+            document_, out, format,
+            [&](int done, int) {
+                progress.setValue(done);
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            },
+            painted);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& error) {
         QApplication::restoreOverrideCursor();

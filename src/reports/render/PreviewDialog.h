@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/PageView.h"
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "reports/catalogue/ReportBuilder.h"
-#include "reports/render/PagePainter.h"
 #include "reports/render/PreviewDialog.h"
 
 namespace orvane {
@@ -12,11 +11,10 @@ PreviewPresenter::PreviewPresenter(QWidget* parent, const ResourceStore& resourc
     : parent_(parent), resources_(resources) {}
 
 void PreviewPresenter::Present(const StagedReport& report) {
-    const QtTextMeasurer measurer;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PreparedDocument document;
     try {
-        document = BuildReport(report, measurer, resources_);
+        document = BuildReport(report, faces_, resources_, &templates_);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

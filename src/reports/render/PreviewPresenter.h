@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/engine/ResourceStore.h"
+#include "reports/engine/TemplateCache.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportPresenter.h"
 
 class QWidget;
@@ -8,7 +10,8 @@ class QWidget;
 namespace orvane {
 
 // Shows a staged report in the modal preview window: the window's way of
-// showing a report. Needs a QApplication.
+// showing a report. Keeps the faces and templates it reads for the window's
+// later reports. Needs a QApplication.
 class PreviewPresenter : public ReportPresenter {
   public:
     explicit PreviewPresenter(QWidget* parent = nullptr,
@@ -22,6 +25,8 @@ class PreviewPresenter : public ReportPresenter {
   private:
     QWidget* parent_;
     const ResourceStore& resources_;
+    FaceMeasurer faces_;
+    TemplateCache templates_;
 };
 
 }  // namespace orvane

@@ -11,7 +11,7 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/RunOrvane.h"
@@ -175,7 +175,7 @@ TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
 // No text of the schedules (their captions, donees and amounts) falls on
 // another's glyphs, with the longest values too.
 TEST(DeductionSchedules, NoTextPrintsOverAnother) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Return& r : FullReturns()) {
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;

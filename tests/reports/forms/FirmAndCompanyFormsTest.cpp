@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "reports/engine/TextExport.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"
@@ -195,7 +195,7 @@ TEST(ITR2And3FrontPages, NoTextOfTheFrontSheetsPrintsOverAnother) {
         std::string form;
         int year;
     };
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Case& c : std::vector<Case>{{"ITR2", 2008},
                                            {"ITR2", 2009},
                                            {"ITR2", 2010},

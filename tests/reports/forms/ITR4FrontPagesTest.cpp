@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "reports/engine/TextExport.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"
@@ -247,7 +247,7 @@ TEST(ITR4FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfTheirOwn
 // sheets prints over another, with the verification and Schedule S in place and
 // on sheets of their own.
 TEST(ITR4FrontPages, NoTextOfTheFrontSheetsPrintsOverAnother) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     const std::vector<std::string> front = {"INDIAN INCOME TAX RETURN",
                                             "Computation of Total Income", "Taxes Paid",
                                             "Sign here", "Details of Income from Salary"};

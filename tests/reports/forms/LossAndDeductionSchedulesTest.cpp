@@ -10,7 +10,7 @@
 
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
-#include "reports/render/PagePainter.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
@@ -153,7 +153,7 @@ TEST(LossAndDeductionSchedules, EachFormAndYearPrintsItsOwnItems) {
 }
 
 TEST(LossAndDeductionSchedules, NoTextPrintsOverAnotherWithTheLongestValues) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Return& r : kFullReturns) {
         const std::string fixture = r.fixture.substr(0, r.fixture.size() - 4) + "-long.xml";
         SCOPED_TRACE(fixture);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mapping/Courtesy.h"
-#include "reports/render/DocumentExport.h"
+#include "reports/export/DocumentExport.h"
 #include "support/PrintedForms.h"
 #include "support/StagingFiles.h"
 #include "support/TempDir.h"
@@ -282,7 +282,7 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 // two others, with the usual values and with the longest: the schedules flow on
 // from sheet to sheet as on the department's forms.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
             SCOPED_TRACE(fixture);

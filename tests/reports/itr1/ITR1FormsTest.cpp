@@ -14,8 +14,8 @@
 #include "reports/catalogue/ReportCatalogue.h"
 #include "reports/engine/TemplateLoader.h"
 #include "reports/engine/TextExport.h"
-#include "reports/render/DocumentExport.h"
-#include "reports/render/PagePainter.h"
+#include "reports/export/DocumentExport.h"
+#include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportDispatch.h"
 #include "support/PrintedForms.h"
 #include "support/RunOrvane.h"
@@ -208,7 +208,7 @@ TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
         {"itr1-2009-long.xml", "ITR1", 2009}, {"itr1-2010-long.xml", "ITR1", 2010},
         {"itr1-2011-long.xml", "ITR1", 2011}, {"itr4s-2011-long.xml", "ITR4S", 2011},
     };
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     for (const Case& c : returns) {
         SCOPED_TRACE(c.fixture);
         const test::TempDir dir;

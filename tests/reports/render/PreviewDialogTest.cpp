@@ -35,7 +35,7 @@ StagedReport Staged(const std::filesystem::path& staging) {
 }
 
 PreparedDocument SampleReturn(const test::TempDir& dir) {
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     return BuildReport(Staged(WriteStaging(dir)), measurer, kTemplates);
 }
 

@@ -11,8 +11,10 @@
 #include "reports/engine/Code39.h"
 #include "reports/engine/ReportEngine.h"
 #include "reports/engine/TemplateLoader.h"
-#include "reports/render/DocumentExport.h"
-#include "reports/render/ExportPresenter.h"
+#include "reports/export/DocumentExport.h"
+#include "reports/export/ExportPresenter.h"
+#include "reports/pdf/FontFiles.h"
+#include "reports/render/ImageExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/ReportFonts.h"
 #include "support/FakeDataset.h"
@@ -42,7 +44,7 @@ PreparedDocument SampleReturn(const test::TempDir& dir) {
     std::string staging;
     for (const std::string& line : lines) staging += line + "\r\n";
     test::WriteFile(dir / "ITR1.WIN", staging);
-    const QtTextMeasurer measurer;
+    const FaceMeasurer measurer;
     return BuildReport(StagedReport{"ITR1", 2009, dir / "ITR1.WIN", SelectReport("ITR1", 2009)},
                        measurer, kTemplates);
 }
@@ -55,7 +57,7 @@ TEST(ReportFonts, TemplateFamiliesPrintWithMetricCompatibleFonts) {
         {"Arial", "Liberation Sans"},
     };
     for (const auto& [family, printed] : cases) {
-        EXPECT_EQ(PrintedFamily(family).toStdString(), printed);
+        EXPECT_EQ(PrintedFamily(family), printed);
         const QFont font = ReportFont(FontSpec{family, 13, true, false, false});
         // fontconfig may add the foundry: "P052 [UKWN]".
         EXPECT_TRUE(QFontInfo(font).family().startsWith(QString::fromStdString(printed)))
@@ -66,6 +68,14 @@ TEST(ReportFonts, TemplateFamiliesPrintWithMetricCompatibleFonts) {
     const QFontMetricsF mono(ReportFont(FontSpec{"Courier New", 12, true, false, false}));
     EXPECT_NEAR(mono.horizontalAdvance("W"), 7.2, 0.02);
     EXPECT_EQ(mono.horizontalAdvance("i"), mono.horizontalAdvance("W"));
+}
+
+// Export settings that paint images and drawings with the toolkit.
+ExportSettings Painted() {
+    static const ImageExport images;
+    ExportSettings settings;
+    settings.painted = &images;
+    return settings;
 }
 
 TEST(DocumentExport, PdfReadsBackWithItsPagesTextsAndEmbeddedFonts) {
@@ -133,7 +143,7 @@ TEST(DocumentExport, ImagesAreOneFilePerPageAtTheirSize) {
     const PreparedDocument doc = SampleReturn(dir);
     for (const std::string extension : {".png", ".jpg", ".bmp", ".tif"}) {
         const auto out = dir / ("itr1" + extension);
-        const auto files = ExportDocument(doc, out);
+        const auto files = ExportDocument(doc, out, Painted());
         ASSERT_EQ(files.size(), 3u) << extension;
         for (std::size_t i = 0; i < files.size(); ++i) {
             EXPECT_EQ(files[i], dir / ("itr1-" + std::to_string(i + 1) + extension));
@@ -147,7 +157,7 @@ TEST(DocumentExport, ImagesAreOneFilePerPageAtTheirSize) {
 TEST(DocumentExport, SvgHtmlTextAndCsvCarryTheTexts) {
     const test::TempDir dir;
     const PreparedDocument doc = SampleReturn(dir);
-    EXPECT_EQ(ExportDocument(doc, dir / "itr1.svg").size(), 3u);
+    EXPECT_EQ(ExportDocument(doc, dir / "itr1.svg", Painted()).size(), 3u);
     EXPECT_NE(test::ReadFile(dir / "itr1-1.svg").find("ASHA RAO"), std::string::npos);
     for (const char* name : {"itr1.html", "itr1.txt", "itr1.csv"}) {
         EXPECT_EQ(ExportDocument(doc, dir / name).size(), 1u);
@@ -165,6 +175,13 @@ TEST(DocumentExport, SvgHtmlTextAndCsvCarryTheTexts) {
                      ".txt or .csv");
     }
     EXPECT_THROW(ExportDocument(doc, dir / "missing" / "itr1.pdf"), Error);
+    // Images and drawings are painted: without a painter they are refused.
+    try {
+        ExportDocument(doc, dir / "itr1.svg");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Cannot write itr1.svg: SVG drawings need the painting toolkit");
+    }
 }
 
 TEST(DocumentExport, StoppingAnExportLeavesNoFiles) {
@@ -176,7 +193,8 @@ TEST(DocumentExport, StoppingAnExportLeavesNoFiles) {
         EXPECT_EQ(total, 3);
         return done < 2;
     };
-    EXPECT_TRUE(ExportDocument(doc, dir / "a.png", ExportFormat::kPng, stop_after_two).empty());
+    EXPECT_TRUE(
+        ExportDocument(doc, dir / "a.png", ExportFormat::kPng, stop_after_two, Painted()).empty());
     EXPECT_TRUE(ExportDocument(doc, dir / "a.pdf", ExportFormat::kPdf, stop_after_two).empty());
     EXPECT_EQ(calls, 4);
     EXPECT_FALSE(std::filesystem::exists(dir / "a-1.png"));
@@ -214,7 +232,7 @@ class PaintedSheet {
 
   private:
     PreparedDocument PrepareReportFor(std::span<const NamedDataset> datasets) {
-        const QtTextMeasurer measurer;
+        const FaceMeasurer measurer;
         return PrepareReport(report_, datasets, measurer);
     }
 
@@ -269,7 +287,8 @@ TEST(PagePainter, TurnedTextsReadUpwardsFromTheBottomOfTheirBox) {
 TEST(ExportPresenter, WritesTheFormatTheExtensionNames) {
     const test::TempDir dir;
     test::WriteFile(dir / "ITR1.WIN", CrLf({"[PART-A-GEN]", "pi_Name=ASHA RAO"}));
-    ExportPresenter presenter(dir / "out.png", kTemplates);
+    const ImageExport images;
+    ExportPresenter presenter(dir / "out.png", &images, kTemplates);
     presenter.Present(StagedReport{"ITR1", 2009, dir / "ITR1.WIN", SelectReport("ITR1", 2009)});
     EXPECT_EQ(presenter.Written(), dir / "out-1.png");
     EXPECT_TRUE(std::filesystem::exists(dir / "out-1.png"));
@@ -282,6 +301,7 @@ TEST(ExportPresenter, WritesTheFormatTheExtensionNames) {
         EXPECT_STREQ(error.what(), "No printed form of ITR-4S for this assessment year");
     }
     EXPECT_THROW(ExportPresenter(dir / "out.doc"), Error);
+    EXPECT_THROW(ExportPresenter(dir / "out.png"), Error);  // no painter
     EXPECT_EQ(DefaultOutputPath("/r/ret.xml", false), std::filesystem::path("/r/ret.pdf"));
     EXPECT_EQ(DefaultOutputPath("/r/ret.xml", true), std::filesystem::path("/r/ret-ack.pdf"));
 }
