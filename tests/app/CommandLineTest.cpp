@@ -320,7 +320,8 @@ TEST(CommandLine, FormAndAckRefuseWhatTheyCannotPrint) {
     const Case cases[] = {
         {{"form", "--staging-dir", staging, "-o", (dir / "out.xls").string(),
           test::Fixture("itr1-2009.xml")},
-         "Cannot write out.xls: name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv\n"},
+         "Cannot write out.xls: name it .pdf, .png, .jpg, .bmp, .tif, .gif, .svg, .html, .txt, "
+         ".csv, .xlsx, .ods, .odt, .rtf or .prn\n"},
         {{"form", "--staging-dir", staging, "-o", (dir / "out.pdf").string(),
           test::Fixture("itr4s-2010.xml")},
          "No printed form of ITR-4S for this assessment year\n"},

@@ -12,25 +12,39 @@
 #include "Error.h"
 #include "FileErrors.h"
 #include "reports/engine/TextExport.h"
+#include "reports/export/DotMatrixText.h"
+#include "reports/export/GifWriter.h"
+#include "reports/export/MailSender.h"
+#include "reports/export/OdsWriter.h"
+#include "reports/export/OdtWriter.h"
+#include "reports/export/RtfWriter.h"
+#include "reports/export/XlsxWriter.h"
 #include "reports/render/HtmlExport.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/PdfDocumentInfo.h"
 #include "reports/render/PdfWriter.h"
 #include "reports/render/ReportFonts.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::array<ExportFormatInfo, 9> kFormats = {{
-    {ExportFormat::kPdf, "PDF file", ".pdf", "", false},
-    {ExportFormat::kPng, "PNG images", ".png", "", true},
-    {ExportFormat::kJpeg, "JPEG images", ".jpg", ".jpeg", true},
-    {ExportFormat::kBmp, "BMP images", ".bmp", "", true},
-    {ExportFormat::kTiff, "TIFF images", ".tif", ".tiff", true},
-    {ExportFormat::kSvg, "SVG drawings", ".svg", "", true},
-    {ExportFormat::kHtml, "HTML page", ".html", ".htm", false},
-    {ExportFormat::kText, "Plain text", ".txt", "", false},
-    {ExportFormat::kCsv, "CSV file", ".csv", "", false},
+constexpr std::array<ExportFormatInfo, 15> kFormats = {{
+    {ExportFormat::kPdf, "PDF file", ".pdf", "", false, true},
+    {ExportFormat::kPng, "PNG images", ".png", "", true, true},
+    {ExportFormat::kJpeg, "JPEG images", ".jpg", ".jpeg", true, true},
+    {ExportFormat::kBmp, "BMP images", ".bmp", "", true, true},
+    {ExportFormat::kTiff, "TIFF images", ".tif", ".tiff", true, true},
+    {ExportFormat::kGif, "GIF images", ".gif", "", true, true},
+    {ExportFormat::kSvg, "SVG drawings", ".svg", "", true, true},
+    {ExportFormat::kHtml, "HTML page", ".html", ".htm", false, true},
+    {ExportFormat::kText, "Plain text", ".txt", "", false, false},
+    {ExportFormat::kCsv, "CSV file", ".csv", "", false, false},
+    {ExportFormat::kXlsx, "XLSX spreadsheet", ".xlsx", "", false, false},
+    {ExportFormat::kOds, "OpenDocument spreadsheet", ".ods", "", false, false},
+    {ExportFormat::kOdt, "OpenDocument text", ".odt", "", false, false},
+    {ExportFormat::kRtf, "RTF document", ".rtf", "", false, false},
+    {ExportFormat::kPrn, "Dot-matrix text", ".prn", "", false, false},
 }};
 
 std::string Lower(std::string text) {
@@ -58,10 +72,6 @@ void RemoveAll(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) std::filesystem::remove(file, error);
 }
 
-bool Report(const ExportProgress& progress, int done, int total) {
-    return !progress || progress(done, total);
-}
-
 void WriteText(const std::filesystem::path& out, const std::string& text) {
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -80,6 +90,11 @@ bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out
     if (!file) return false;
     WriteText(out, *file);
     return true;
+}
+
+DocumentProperties PropertiesOf(const PreparedDocument& document,
+                                const std::filesystem::path& out) {
+    return {DocumentTitle(document, out), std::string(kPdfAuthor), std::string(kPdfSubject)};
 }
 
 const char* ImageFormatName(ExportFormat format) {
@@ -115,10 +130,17 @@ bool WriteImages(const PreparedDocument& document, const std::vector<std::filesy
             pages.Paint(static_cast<std::size_t>(i), painter);
         }
         const auto& file = files[static_cast<std::size_t>(i)];
-        const int quality = format == ExportFormat::kJpeg ? settings.jpeg_quality : -1;
-        if (!image.save(ToQString(file), ImageFormatName(format), quality))
-            ThrowUnableToWrite(file);
-        if (!Report(progress, i + 1, total)) {
+        if (format == ExportFormat::kGif) {
+            // The toolkit writes no GIF files.
+            WriteGif(file, PixelRows{image.width(), image.height(),
+                                     reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                                     static_cast<std::size_t>(image.bytesPerLine()) / 4});
+        } else {
+            const int quality = format == ExportFormat::kJpeg ? settings.jpeg_quality : -1;
+            if (!image.save(ToQString(file), ImageFormatName(format), quality))
+                ThrowUnableToWrite(file);
+        }
+        if (!GoOn(progress, i + 1, total)) {
             RemoveAll(files);
             return false;
         }
@@ -144,7 +166,7 @@ bool WriteSvgs(const PreparedDocument& document, const std::vector<std::filesyst
         if (!painter.begin(&generator)) ThrowUnableToWrite(file);
         pages.Paint(static_cast<std::size_t>(i), painter);
         painter.end();
-        if (!Report(progress, i + 1, total)) {
+        if (!GoOn(progress, i + 1, total)) {
             RemoveAll(files);
             return false;
         }
@@ -161,6 +183,15 @@ std::span<const ExportFormatInfo> ExportFormats() {
 const ExportFormatInfo& FormatInfo(ExportFormat format) {
     return *std::find_if(kFormats.begin(), kFormats.end(),
                          [&](const ExportFormatInfo& info) { return info.format == format; });
+}
+
+std::string FormatExtensions() {
+    std::string list;
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (i > 0) list += i + 1 == kFormats.size() ? " or " : ", ";
+        list += kFormats[i].extension;
+    }
+    return list;
 }
 
 std::optional<ExportFormat> FormatOfPath(const std::filesystem::path& path) {
@@ -201,6 +232,7 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
         case ExportFormat::kJpeg:
         case ExportFormat::kBmp:
         case ExportFormat::kTiff:
+        case ExportFormat::kGif:
             finished = WriteImages(document, files, format, progress, settings);
             break;
         case ExportFormat::kSvg:
@@ -215,6 +247,25 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
         case ExportFormat::kCsv:
             WriteText(out, DocumentCsv(document));
             break;
+        case ExportFormat::kXlsx:
+            finished = WriteXlsx(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kOds:
+            finished = WriteOds(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kOdt:
+            finished = WriteOdt(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kRtf: {
+            const std::optional<std::string> rtf =
+                RtfOf(document, PropertiesOf(document, out), progress);
+            if (rtf) WriteText(out, *rtf);
+            finished = rtf.has_value();
+            break;
+        }
+        case ExportFormat::kPrn:
+            WriteText(out, DotMatrixTextOf(document));
+            break;
     }
     if (!finished) return {};
     return files;
@@ -225,10 +276,26 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
                                                   const ExportSettings& settings) {
     const auto format = FormatOfPath(out);
     if (!format) {
-        throw Error("Cannot write " + out.filename().string() +
-                    ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
+        throw Error("Cannot write " + out.filename().string() + ": name it " + FormatExtensions());
     }
     return ExportDocument(document, out, *format, {}, settings);
+}
+
+bool MailDocument(const PreparedDocument& document, MailSettings settings,
+                  const std::string& attachment, const std::function<bool()>& keep_going,
+                  const ExportSettings& settings_of_export) {
+    const QtTextMeasurer own_faces;
+    const QtTextMeasurer& faces =
+        settings_of_export.fonts != nullptr ? *settings_of_export.fonts : own_faces;
+    const std::string title = DocumentTitle(document, attachment);
+    const std::optional<std::string> pdf =
+        PdfFileOf(document,
+                  PdfDocumentInfo{title, std::string(kPdfAuthor), std::string(kPdfSubject),
+                                  std::string(kPdfCreator), std::time(nullptr)},
+                  faces);
+    if (!pdf) return false;
+    if (settings.subject.empty()) settings.subject = AnsiToUtf8(title);
+    return SendMail(settings, {attachment, "application/pdf", *pdf}, keep_going);
 }
 
 }  // namespace orvane

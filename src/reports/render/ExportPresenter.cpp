@@ -2,6 +2,8 @@
 
 #include "Error.h"
 #include "reports/catalogue/ReportBuilder.h"
+#include "reports/export/DotMatrixText.h"
+#include "reports/export/RawPrinter.h"
 #include "reports/render/DocumentExport.h"
 #include "reports/render/PagePainter.h"
 #include "xml/AnsiCodePage.h"
@@ -10,6 +12,7 @@ namespace orvane {
 
 ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceStore& resources)
     : output_(std::move(output)), resources_(resources) {
+    if (output_.empty()) return;
     std::error_code error;
     if (!output_.has_filename() || std::filesystem::is_directory(output_, error)) {
         throw Error("Cannot write " + output_.string() +
@@ -17,8 +20,8 @@ ExportPresenter::ExportPresenter(std::filesystem::path output, const ResourceSto
                     (output_ / "return.pdf").lexically_normal().string());
     }
     if (!FormatOfPath(output_)) {
-        throw Error("Cannot write " + output_.filename().string() +
-                    ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
+        throw Error("Cannot write " + output_.filename().string() + ": name it " +
+                    FormatExtensions());
     }
 }
 
@@ -37,9 +40,19 @@ void ExportPresenter::Present(const StagedReport& report) {
     if (!DocumentTitle().empty()) document.name = DocumentTitle();
     ExportSettings settings;
     settings.fonts = &fonts;
-    const std::vector<std::filesystem::path> files = ExportDocument(document, output_, settings);
-    written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;
+    if (!output_.empty()) {
+        const std::vector<std::filesystem::path> files =
+            ExportDocument(document, output_, settings);
+        written_ = files.empty() ? output_ : files.front();
+    }
+    if (printer_) printed_ = PrintRaw(*printer_, document.name, DotMatrixTextOf(document));
+    if (mail_) MailDocument(document, *mail_, attachment_, {}, settings);
+}
+
+void ExportPresenter::MailTo(MailSettings settings, std::string attachment) {
+    mail_ = std::move(settings);
+    attachment_ = std::move(attachment);
 }
 
 std::string CutTextWarning(const CutText& cut) {

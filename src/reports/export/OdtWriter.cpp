@@ -1,0 +1,314 @@
+#include "reports/export/OdtWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "reports/engine/Code39.h"
+#include "reports/export/MarkupText.h"
+#include "reports/export/OdfPackage.h"
+#include "reports/export/SheetDrawing.h"
+#include "xml/AnsiCodePage.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kMimeType = "application/vnd.oasis.opendocument.text";
+
+// Every drawn object stands on its page, in front of the (empty) text, at
+// the place given from the page's top left corner.
+constexpr std::string_view kOnThePage =
+    " style:wrap=\"run-through\" style:run-through=\"foreground\""
+    " style:vertical-pos=\"from-top\" style:vertical-rel=\"page\""
+    " style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\"";
+
+std::string Place(double x, double y, double w, double h) {
+    return " svg:x=\"" + OdfLength(x) + "\" svg:y=\"" + OdfLength(y) + "\" svg:width=\"" +
+           OdfLength(std::max(0.0, w)) + "\" svg:height=\"" + OdfLength(std::max(0.0, h)) + "\"";
+}
+
+// The automatic styles of the content, each look made once.
+class Styles {
+  public:
+    explicit Styles(const PreparedDocument& document) : document_(document) {}
+
+    // Frames of texts: their padding and vertical alignment.
+    std::string Frame(const PreparedObject& object) {
+        const auto key = std::make_tuple(object.padding_x + object.indent, object.padding_x,
+                                         object.padding_y, object.valign);
+        return Named(frames_, key, "fr");
+    }
+
+    // Paragraphs of texts: font, colour, alignment and turn.
+    std::string Paragraph(const PreparedObject& object, HAlign align) {
+        const auto key = std::make_tuple(object.font, object.colour, align, object.Has(kRotated));
+        return Named(paragraphs_, key, "P");
+    }
+
+    // Shapes: pen and fill.
+    std::string Shape(Colour stroke, double pen, Colour fill) {
+        return Named(shapes_, std::make_tuple(stroke, pen, fill), "gr");
+    }
+
+    std::string Xml() const {
+        std::string xml = "<office:automatic-styles>\n";
+        for (const auto& [key, name] : frames_) {
+            const auto& [left, right, vertical, valign] = key;
+            xml += "<style:style style:name=\"" + name +
+                   "\" style:family=\"graphic\"><style:graphic-properties" +
+                   std::string(kOnThePage) +
+                   " fo:border=\"none\" draw:stroke=\"none\" draw:fill=\"none\""
+                   " style:background-transparency=\"100%\""
+                   " fo:padding-left=\"" +
+                   OdfLength(left) + "\" fo:padding-right=\"" + OdfLength(right) +
+                   "\" fo:padding-top=\"" + OdfLength(vertical) + "\" fo:padding-bottom=\"" +
+                   OdfLength(vertical) + "\" draw:textarea-vertical-align=\"" +
+                   (valign == VAlign::kBottom   ? "bottom"
+                    : valign == VAlign::kCenter ? "middle"
+                                                : "top") +
+                   "\"/></style:style>\n";
+        }
+        for (const auto& [key, name] : paragraphs_) {
+            const auto& [font, colour, align, rotated] = key;
+            xml += "<style:style style:name=\"" + name +
+                   "\" style:family=\"paragraph\"><style:paragraph-properties fo:margin=\"0in\""
+                   " fo:line-height=\"115%\" fo:text-align=\"" +
+                   (align == HAlign::kRight    ? "end"
+                    : align == HAlign::kCenter ? "center"
+                                               : "start") +
+                   "\"/>";
+            std::string text = OdfTextProperties(document_.fonts.at(font), colour);
+            if (rotated) text.insert(text.size() - 2, " style:text-rotation-angle=\"90\"");
+            xml += text + "</style:style>\n";
+        }
+        for (const auto& [key, name] : shapes_) {
+            const auto& [stroke, pen, fill] = key;
+            xml += "<style:style style:name=\"" + name +
+                   "\" style:family=\"graphic\"><style:graphic-properties" +
+                   std::string(kOnThePage);
+            if (pen > 0 && (stroke >> 24) != 0) {
+                xml += " draw:stroke=\"solid\" svg:stroke-width=\"" + OdfLength(pen) +
+                       "\" svg:stroke-color=\"" + HexColour(stroke) + "\"";
+            } else {
+                xml += " draw:stroke=\"none\"";
+            }
+            if ((fill >> 24) != 0) {
+                xml += " draw:fill=\"solid\" draw:fill-color=\"" + HexColour(fill) + "\"";
+            } else {
+                xml += " draw:fill=\"none\"";
+            }
+            xml += " draw:shadow=\"hidden\"/></style:style>\n";
+        }
+        // The paragraphs that carry the pages: one per sheet, each opening
+        // a page of its paper.
+        for (const auto& [paper, name] : papers_) {
+            xml += "<style:style style:name=\"Sheet" + name +
+                   "\" style:family=\"paragraph\" style:master-page-name=\"" + name +
+                   "\"><style:paragraph-properties fo:margin=\"0in\"/></style:style>\n";
+            xml += "<style:style style:name=\"Next" + name +
+                   "\" style:family=\"paragraph\"><style:paragraph-properties fo:margin=\"0in\""
+                   " fo:break-before=\"page\"/></style:style>\n";
+        }
+        return xml + "</office:automatic-styles>\n";
+    }
+
+    // The master page of a paper size ("A4", "Letter" or "W x H").
+    std::string Paper(const PreparedPage& page) {
+        const auto key = std::make_pair(page.width, page.height);
+        const auto [at, added] = papers_.try_emplace(key, "");
+        if (added) at->second = "Paper" + std::to_string(papers_.size());
+        return at->second;
+    }
+
+    // The page layouts and master pages of the papers, for styles.xml.
+    std::string MasterXml() const {
+        std::string layouts = "<office:automatic-styles>\n";
+        std::string masters = "<office:master-styles>\n";
+        for (const auto& [size, name] : papers_) {
+            layouts += "<style:page-layout style:name=\"Layout" + name +
+                       "\"><style:page-layout-properties fo:page-width=\"" + OdfLength(size.first) +
+                       "\" fo:page-height=\"" + OdfLength(size.second) +
+                       "\" style:print-orientation=\"portrait\" fo:margin=\"0in\"/>"
+                       "</style:page-layout>\n";
+            masters += "<style:master-page style:name=\"" + name +
+                       "\" style:page-layout-name=\"Layout" + name + "\"/>\n";
+        }
+        return layouts + "</office:automatic-styles>\n" + masters + "</office:master-styles>\n";
+    }
+
+  private:
+    template <typename Key>
+    static std::string Named(std::map<Key, std::string>& names, const Key& key,
+                             const char* prefix) {
+        const auto [at, added] = names.try_emplace(key, "");
+        if (added) at->second = prefix + std::to_string(names.size());
+        return at->second;
+    }
+
+    const PreparedDocument& document_;
+    std::map<std::tuple<float, float, float, VAlign>, std::string> frames_;
+    std::map<std::tuple<std::uint16_t, Colour, HAlign, bool>, std::string> paragraphs_;
+    std::map<std::tuple<Colour, double, Colour>, std::string> shapes_;
+    std::map<std::pair<double, double>, std::string> papers_;
+};
+
+// Writes the drawn objects of one sheet, anchored to its page.
+class PageWriter {
+  public:
+    PageWriter(const PreparedDocument& document, Styles& styles, std::size_t page_number,
+               std::string& xml)
+        : document_(document), styles_(styles), anchor_(AnchorOf(page_number)), xml_(xml) {}
+
+    void Write(const PreparedPage& page) {
+        for (const PreparedObject& object : page.objects) {
+            switch (object.kind) {
+                case PreparedKind::kText:
+                    WriteText(page, object);
+                    break;
+                case PreparedKind::kBox:
+                    Rect(styles_.Shape(object.colour, object.pen, object.fill), object.x, object.y,
+                         object.w, object.h);
+                    break;
+                case PreparedKind::kLine:
+                    xml_ += "<draw:line draw:style-name=\"" +
+                            styles_.Shape(object.colour, object.pen, kNoColour) + "\"" + anchor_ +
+                            ZIndex() + " svg:x1=\"" + OdfLength(object.x) + "\" svg:y1=\"" +
+                            OdfLength(object.y) + "\" svg:x2=\"" + OdfLength(object.x + object.w) +
+                            "\" svg:y2=\"" + OdfLength(object.y + object.h) + "\"/>\n";
+                    break;
+                case PreparedKind::kCheckBox:
+                    WriteCheckBox(object);
+                    break;
+                case PreparedKind::kBarcode:
+                    for (const SheetRect& bar : BarcodeBars(page, object)) {
+                        Rect(styles_.Shape(kNoColour, 0, object.colour), bar.x, bar.y, bar.w,
+                             bar.h);
+                    }
+                    break;
+                case PreparedKind::kPicture:
+                    xml_ += "<draw:frame draw:style-name=\"" +
+                            styles_.Shape(kNoColour, 0, kNoColour) + "\"" + anchor_ + ZIndex() +
+                            Place(object.x, object.y, object.w, object.h) +
+                            "><draw:image xlink:href=\"" + PicturePath(object.picture) +
+                            "\" xlink:type=\"simple\" xlink:show=\"embed\" "
+                            "xlink:actuate=\"onLoad\"/></draw:frame>\n";
+                    break;
+            }
+        }
+    }
+
+    // The path of a picture inside the package.
+    std::string PicturePath(std::uint16_t picture) const {
+        return "Pictures/" + std::to_string(picture) +
+               std::string(PictureExtension(*document_.pictures.at(picture).bytes));
+    }
+
+  private:
+    static std::string AnchorOf(std::size_t page_number) {
+        return " text:anchor-type=\"page\" text:anchor-page-number=\"" +
+               std::to_string(page_number) + "\"";
+    }
+
+    std::string ZIndex() { return " draw:z-index=\"" + std::to_string(z_++) + "\""; }
+
+    void Rect(const std::string& style, double x, double y, double w, double h) {
+        xml_ += "<draw:rect draw:style-name=\"" + style + "\"" + anchor_ + ZIndex() +
+                Place(x, y, w, h) + "/>\n";
+    }
+
+    void Frame(const PreparedObject& object, HAlign align, double x, double w,
+               std::string_view text) {
+        xml_ += "<draw:frame draw:style-name=\"" + styles_.Frame(object) + "\"" + anchor_ +
+                ZIndex() + Place(x, object.y, w, object.h) +
+                "><draw:text-box><text:p text:style-name=\"" + styles_.Paragraph(object, align) +
+                "\">";
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (start > 0) xml_ += "<text:line-break/>";
+            xml_ += OdfParagraphText(AnsiToUtf8(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        xml_ += "</text:p></draw:text-box></draw:frame>\n";
+    }
+
+    void WriteText(const PreparedPage& page, const PreparedObject& object) {
+        const std::string_view text = page.Text(object);
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        if (object.cell <= 0) {
+            Frame(object, object.halign, object.x, object.w, text);
+            return;
+        }
+        // Letter boxes: one character centred in each box.
+        for (const LetterCell& cell : LetterCells(page, object)) {
+            Frame(object, HAlign::kCenter, cell.x, object.cell, cell.letter);
+        }
+    }
+
+    void WriteCheckBox(const PreparedObject& object) {
+        if (object.Has(kFramed)) {
+            Rect(styles_.Shape(object.colour, object.pen, kNoColour), object.x, object.y, object.w,
+                 object.h);
+        }
+        if (!object.Has(kChecked)) return;
+        const Tick tick = TickOf(object);
+        constexpr double kScale = 1000;
+        std::string points;
+        for (const SheetPoint& point : tick.points) {
+            if (!points.empty()) points += ' ';
+            points += std::to_string(std::lround((point.x - object.x) / object.w * kScale)) + "," +
+                      std::to_string(std::lround((point.y - object.y) / object.h * kScale));
+        }
+        xml_ += "<draw:polyline draw:style-name=\"" +
+                styles_.Shape(object.colour, tick.pen, kNoColour) + "\"" + anchor_ + ZIndex() +
+                Place(object.x, object.y, object.w, object.h) + " svg:viewBox=\"0 0 1000 1000\"" +
+                " draw:points=\"" + points + "\"/>\n";
+    }
+
+    const PreparedDocument& document_;
+    Styles& styles_;
+    std::string anchor_;
+    std::string& xml_;
+    int z_ = 0;
+};
+
+}  // namespace
+
+bool WriteOdt(const PreparedDocument& document, const std::filesystem::path& out,
+              const DocumentProperties& properties, const ExportProgress& progress) {
+    Styles styles(document);
+    std::string drawn, sheets;
+    const int total = static_cast<int>(document.pages.size());
+    std::string paper;
+    for (int i = 0; i < total; ++i) {
+        const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
+        PageWriter(document, styles, static_cast<std::size_t>(i) + 1, drawn).Write(page);
+        const std::string this_paper = styles.Paper(page);
+        sheets += "<text:p text:style-name=\"" +
+                  std::string(this_paper == paper ? "Next" : "Sheet") + this_paper + "\"/>\n";
+        paper = this_paper;
+        if (!GoOn(progress, i + 1, total)) return false;
+    }
+    if (total == 0) sheets = "<text:p/>\n";
+
+    const std::string content = OdfDocumentStart("office:document-content") +
+                                OdfFontFaces(document.fonts) + styles.Xml() +
+                                "<office:body><office:text>\n" + drawn + sheets +
+                                "</office:text></office:body>\n</office:document-content>\n";
+    const std::string styles_part = OdfDocumentStart("office:document-styles") +
+                                    OdfFontFaces(document.fonts) + styles.MasterXml() +
+                                    "</office:document-styles>\n";
+    std::vector<OdfEntry> entries = {{"content.xml", "text/xml", content},
+                                     {"styles.xml", "text/xml", styles_part},
+                                     OdfMeta(properties)};
+    for (std::size_t i = 0; i < document.pictures.size(); ++i) {
+        const std::string& bytes = *document.pictures[i].bytes;
+        entries.push_back({"Pictures/" + std::to_string(i) + std::string(PictureExtension(bytes)),
+                           std::string(PictureMediaType(bytes)), bytes});
+    }
+    WriteOdfPackage(out, kMimeType, entries);
+    return true;
+}
+
+}  // namespace orvane

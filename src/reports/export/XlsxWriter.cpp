@@ -1,0 +1,124 @@
+#include "reports/export/XlsxWriter.h"
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "FileErrors.h"
+#include "reports/export/SpreadsheetLayout.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kPointsPerUnit = 0.75;
+constexpr std::uint8_t kPaperA4 = 9;
+constexpr std::uint8_t kPaperLetter = 1;
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+
+// The cell formats of a workbook, made once for each look.
+class Formats {
+  public:
+    Formats(lxw_workbook* workbook, const PreparedDocument& document)
+        : workbook_(workbook), document_(document) {}
+
+    lxw_format* Of(const SpreadsheetCell& cell) {
+        const int decimals = cell.amount ? cell.amount->decimals : -1;
+        const auto key = std::make_tuple(cell.font, cell.align, cell.colour, decimals);
+        const auto found = formats_.find(key);
+        if (found != formats_.end()) return found->second;
+        lxw_format* format = workbook_add_format(workbook_);
+        const FontSpec& font = document_.fonts.at(cell.font);
+        format_set_font_name(format, font.family.c_str());
+        format_set_font_size(format, std::round(font.size * kPointsPerUnit * 2) / 2);
+        if (font.bold) format_set_bold(format);
+        if (font.italic) format_set_italic(format);
+        if (font.underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        if ((cell.colour & 0xFFFFFFu) != 0) format_set_font_color(format, cell.colour & 0xFFFFFFu);
+        format_set_align(format, cell.align == HAlign::kRight    ? LXW_ALIGN_RIGHT
+                                 : cell.align == HAlign::kCenter ? LXW_ALIGN_CENTER
+                                                                 : LXW_ALIGN_LEFT);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        // Amounts show as printed: all their digits, no grouping; other
+        // texts stay texts when edited.
+        const std::string number_format = decimals < 0    ? "@"
+                                          : decimals == 0 ? "0"
+                                                          : "0." + std::string(decimals, '0');
+        format_set_num_format(format, number_format.c_str());
+        formats_.emplace(key, format);
+        return format;
+    }
+
+  private:
+    lxw_workbook* workbook_;
+    const PreparedDocument& document_;
+    std::map<std::tuple<std::uint16_t, HAlign, Colour, int>, lxw_format*> formats_;
+};
+
+void AddSheet(lxw_workbook* workbook, Formats& formats, const PreparedDocument& document,
+              std::size_t page_index) {
+    const std::string name = "Page " + std::to_string(page_index + 1);
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.c_str());
+    const PreparedPage& page = document.pages[page_index];
+    worksheet_set_paper(worksheet, page.height < 1100 ? kPaperLetter : kPaperA4);
+    worksheet_fit_to_pages(worksheet, 1, 1);
+    worksheet_set_margins(worksheet, 0.4, 0.4, 0.4, 0.4);
+
+    const SpreadsheetSheet sheet = SpreadsheetSheetOf(document, page_index);
+    for (std::size_t column = 0; column < sheet.column_widths.size(); ++column) {
+        const auto pixels = static_cast<std::uint32_t>(std::lround(sheet.column_widths[column]));
+        const auto at = static_cast<lxw_col_t>(column);
+        worksheet_set_column_pixels(worksheet, at, at, std::max(1u, pixels), nullptr);
+    }
+    for (std::size_t row = 0; row < sheet.row_heights.size(); ++row) {
+        const auto pixels = static_cast<std::uint32_t>(std::lround(sheet.row_heights[row]));
+        worksheet_set_row_pixels(worksheet, static_cast<lxw_row_t>(row), pixels, nullptr);
+    }
+    for (const SpreadsheetCell& cell : sheet.cells) {
+        const auto row = static_cast<lxw_row_t>(cell.row);
+        const auto column = static_cast<lxw_col_t>(cell.column);
+        if (cell.amount) {
+            worksheet_write_number(worksheet, row, column, cell.amount->value, formats.Of(cell));
+        } else {
+            worksheet_write_string(worksheet, row, column, cell.text.c_str(), formats.Of(cell));
+        }
+    }
+}
+
+}  // namespace
+
+bool WriteXlsx(const PreparedDocument& document, const std::filesystem::path& out,
+               const DocumentProperties& properties, const ExportProgress& progress) {
+    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(out.c_str()));
+    if (!workbook) throw UnableToWrite(out, errno);
+    lxw_doc_properties info{};
+    info.title = const_cast<char*>(properties.title.c_str());
+    info.author = const_cast<char*>(properties.author.c_str());
+    info.subject = const_cast<char*>(properties.subject.c_str());
+    workbook_set_properties(workbook.get(), &info);
+
+    Formats formats(workbook.get(), document);
+    const int total = static_cast<int>(document.pages.size());
+    bool finished = true;
+    for (int i = 0; i < total && finished; ++i) {
+        AddSheet(workbook.get(), formats, document, static_cast<std::size_t>(i));
+        finished = GoOn(progress, i + 1, total);
+    }
+    if (total == 0) workbook_add_worksheet(workbook.get(), "Page 1");
+    const lxw_error closed = workbook_close(workbook.release());
+    if (!finished) {
+        std::error_code error;
+        std::filesystem::remove(out, error);
+        return false;
+    }
+    if (closed != LXW_NO_ERROR) throw UnableToWrite(out, 0);
+    return true;
+}
+
+}  // namespace orvane
