@@ -122,7 +122,11 @@ std::vector<Piece> PiecesOf(const PreparedDocument& document, const PreparedPage
             } else {
                 piece.start = column_at(object.x + object.w / 2) - length / 2;
             }
-            piece.start = std::clamp(piece.start, 0, std::max(0, kPrinterColumns - length));
+            // A value that would run off the line moves left to fit; a
+            // caption is cut instead.
+            piece.start = std::clamp(piece.start, 0,
+                                     piece.value ? std::max(0, kPrinterColumns - length)
+                                                 : kPrinterColumns - 1);
             pieces.push_back(std::move(piece));
         }
     }

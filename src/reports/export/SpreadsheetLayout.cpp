@@ -24,6 +24,17 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A letter-spaced value ("2 1 5 9 1 0 0", a blank after every character, as
+// the box forms stage amounts) without its blanks.
+std::string WithoutLetterSpacing(std::string_view text) {
+    bool spaced = text.size() >= 3;
+    for (std::size_t i = 0; i < text.size() && spaced; ++i) spaced = (text[i] == ' ') == (i % 2 == 1);
+    if (!spaced) return std::string(text);
+    std::string letters;
+    for (std::size_t i = 0; i < text.size(); i += 2) letters += text[i];
+    return letters;
+}
+
 // "-1500", "0", "23.50": no sign but a leading minus, no grouping, no
 // leading zero before other digits.
 std::optional<PrintedAmount> ParseAmount(std::string_view text) {
@@ -104,7 +115,7 @@ std::optional<PrintedAmount> AmountOf(const PreparedDocument& document, const Pr
         object.Has(kRotated) || document.FieldOf(object).empty()) {
         return std::nullopt;
     }
-    return ParseAmount(Trimmed(page.Text(object)));
+    return ParseAmount(WithoutLetterSpacing(Trimmed(page.Text(object))));
 }
 
 SpreadsheetSheet SpreadsheetSheetOf(const PreparedDocument& document, std::size_t page_index) {

@@ -19,7 +19,7 @@ struct PrintedAmount {
 
 // The amount a text object prints, if it prints one: a value bound to a
 // staging key, aligned right as the forms align amounts, whose text is a
-// plain number ("-1500", "23.50"). Codes and numbers of the forms (PIN, BSR
+// plain number ("-1500", "23.50"), letter-spaced or not. Codes and numbers of the forms (PIN, BSR
 // code, bank account, date, serial number) stand left or centred and stay
 // texts, as do "Nil", numbers with leading zeros and numbers longer than 15
 // digits, which a spreadsheet would not keep as printed.
