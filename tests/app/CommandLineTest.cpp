@@ -111,8 +111,59 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"form", "--out-dir", "o"},
         {"stage", "--out-dir", "o", "a.xml"},
         {"info", "--force", "a.xml"},
+        // Mail and the dot-matrix printer take one return; their options need them.
+        {"form", "--out-dir", "o", "--mail", "c@example.in", "a.xml"},
+        {"ack", "--out-dir", "o", "--printer", "LQ", "a.xml"},
+        {"form", "--smtp", "mail.example.in", "a.xml"},
+        {"form", "--from", "o@example.in", "a.xml"},
+        {"form", "--subject", "Return", "a.xml"},
+        {"form", "--mail", "c@example.in", "--smtp", "mail.example.in:0", "a.xml"},
+        {"form", "--mail", "c@example.in", "--smtp", "mail.example.in:smtp", "a.xml"},
+        {"stage", "--mail", "c@example.in", "a.xml"},
+        {"info", "--printer", "LQ", "a.xml"},
+        // --format names a format of one file a return, and needs --out-dir.
+        {"form", "--format", "xlsx", "a.xml"},
+        {"form", "--out-dir", "o", "--format", "png", "a.xml"},
+        {"form", "--out-dir", "o", "--format", "xls", "a.xml"},
     };
-    for (const auto& args : cases) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
+    for (const auto& args : cases) {
+        EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0] << " " << args[1];
+    }
+}
+
+TEST(CommandLine, ParsesMailPrinterAndFormat) {
+    const CommandLineOptions mail = ParseCommandLine(
+        std::vector<std::string>{"ack", "r.xml", "--mail", "c@example.in", "--smtp", "[::1]:2525",
+                                 "--from", "o@example.in", "--subject", "ITR-V"});
+    EXPECT_EQ(mail.mail_to, "c@example.in");
+    EXPECT_EQ(mail.smtp, "[::1]:2525");
+    EXPECT_EQ(mail.from, "o@example.in");
+    EXPECT_EQ(mail.subject, "ITR-V");
+    EXPECT_FALSE(mail.output);
+    const CommandLineOptions printer = ParseCommandLine(
+        std::vector<std::string>{"form", "--printer", "LQ", "-o", "r.prn", "r.xml"});
+    EXPECT_EQ(printer.printer, "LQ");
+    EXPECT_EQ(printer.output, "r.prn");
+    const CommandLineOptions batch = ParseCommandLine(
+        std::vector<std::string>{"form", "--out-dir", "o", "--format", "ODS", "r.xml"});
+    EXPECT_EQ(batch.format, "ODS");
+}
+
+TEST(CommandLine, BatchWritesTheFormatNamed) {
+    const test::TempDir dir;
+    const auto run =
+        test::RunOrvane({"form", "--out-dir", (dir / "out").string(), "--format", "xlsx",
+                         test::Fixture("itr1-2009.xml"), test::Fixture("itr2-2011-full.xml")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"itr1-2009.xlsx", "itr2-2011-full.xlsx"}) {
+        const auto file = dir / "out" / name;
+        EXPECT_NE(run.out.find(file.string() + "\n"), std::string::npos) << run.out;
+        EXPECT_EQ(test::ReadFile(file).substr(0, 2), "PK") << name;
+    }
+    const auto again = test::RunOrvane({"form", "--out-dir", (dir / "out").string(), "--format",
+                                        "xlsx", test::Fixture("itr1-2009.xml")});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("already exists; give --force to replace it"), std::string::npos);
 }
 
 TEST(CommandLine, ExitStatusAndMessages) {

@@ -630,7 +630,10 @@ void PreviewDialog::EditTextAt(int page, QPointF at) {
 void PreviewDialog::FinishEdit(bool keep) {
     if (editor_ == nullptr) return;
     QLineEdit* editor = std::exchange(editor_, nullptr);
+    // Gone from sight and from the dialog's children now, deleted later.
+    editor->disconnect(this);
     editor->hide();
+    editor->setObjectName(QString());
     editor->deleteLater();
     view_->setFocus();
     if (!keep) return;
