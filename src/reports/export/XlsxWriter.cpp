@@ -1,5 +1,6 @@
 #include "reports/export/XlsxWriter.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <cmath>
@@ -17,6 +18,27 @@ namespace {
 constexpr double kPointsPerUnit = 0.75;
 constexpr std::uint8_t kPaperA4 = 9;
 constexpr std::uint8_t kPaperLetter = 1;
+
+// The library writes the numbers of the workbook (column widths, row
+// heights, amounts) in the locale of the thread: this thread writes them in
+// the C locale while it exists, whatever locale the window runs in.
+class CNumbers {
+  public:
+    CNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_ != static_cast<locale_t>(nullptr)) before_ = uselocale(c_);
+    }
+    ~CNumbers() {
+        if (c_ == static_cast<locale_t>(nullptr)) return;
+        uselocale(before_);
+        freelocale(c_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+  private:
+    locale_t c_;
+    locale_t before_ = static_cast<locale_t>(nullptr);
+};
 
 struct WorkbookCloser {
     void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
@@ -95,6 +117,7 @@ void AddSheet(lxw_workbook* workbook, Formats& formats, const PreparedDocument& 
 
 bool WriteXlsx(const PreparedDocument& document, const std::filesystem::path& out,
                const DocumentProperties& properties, const ExportProgress& progress) {
+    const CNumbers numbers;
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(out.c_str()));
     if (!workbook) throw UnableToWrite(out, errno);
     lxw_doc_properties info{};
