@@ -43,8 +43,8 @@ constexpr std::string_view kUsage =
     ".tif .gif and drawings .svg, one file per page; .html, .txt, .csv; spreadsheets\n"
     ".xlsx and .ods (amounts as numbers); documents .odt and .rtf (the page layout);\n"
     ".prn, dot-matrix text (80 columns, 66 lines a page). Without -o a PDF is written\n"
-    "next to the return, unless the print is only mailed or sent to a printer. --mail\n"
-    "and --printer take what the options leave out from ~/.config/orvane/mail.conf.\n"
+    "next to the return, unless the print is only mailed or sent to a printer; --mail\n"
+    "takes what its options leave out from ~/.config/orvane/mail.conf.\n"
     "--out-dir writes DIR/RETURN.pdf (DIR/RETURN-ack.pdf), or RETURN.EXT in the\n"
     "--format named (one that writes one file), replacing a file there only with\n"
     "--force; --jobs defaults to the number of cores.\n";
