@@ -124,9 +124,9 @@ std::vector<Piece> PiecesOf(const PreparedDocument& document, const PreparedPage
             }
             // A value that would run off the line moves left to fit; a
             // caption is cut instead.
-            piece.start = std::clamp(piece.start, 0,
-                                     piece.value ? std::max(0, kPrinterColumns - length)
-                                                 : kPrinterColumns - 1);
+            piece.start = std::clamp(
+                piece.start, 0,
+                piece.value ? std::max(0, kPrinterColumns - length) : kPrinterColumns - 1);
             pieces.push_back(std::move(piece));
         }
     }

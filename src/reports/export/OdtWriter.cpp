@@ -23,6 +23,11 @@ constexpr std::string_view kOnThePage =
     " style:vertical-pos=\"from-top\" style:vertical-rel=\"page\""
     " style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\"";
 
+// The path of a picture inside the package.
+std::string PicturePath(std::size_t picture, const std::string& bytes) {
+    return "Pictures/" + std::to_string(picture) + std::string(PictureExtension(bytes));
+}
+
 std::string Place(double x, double y, double w, double h) {
     return " svg:x=\"" + OdfLength(x) + "\" svg:y=\"" + OdfLength(y) + "\" svg:width=\"" +
            OdfLength(std::max(0.0, w)) + "\" svg:height=\"" + OdfLength(std::max(0.0, h)) + "\"";
@@ -154,68 +159,67 @@ class Styles {
 };
 
 // Writes the drawn objects of one sheet, anchored to its page.
-class PageWriter {
+class PageWriter : public SheetShapes {
   public:
-    PageWriter(const PreparedDocument& document, Styles& styles, std::size_t page_number,
-               std::string& xml)
-        : document_(document), styles_(styles), anchor_(AnchorOf(page_number)), xml_(xml) {}
+    PageWriter(const PreparedDocument& document, const PreparedPage& page, Styles& styles,
+               std::size_t page_number, std::string& xml)
+        : document_(document),
+          page_(page),
+          styles_(styles),
+          anchor_(" text:anchor-type=\"page\" text:anchor-page-number=\"" +
+                  std::to_string(page_number) + "\""),
+          xml_(xml) {}
 
-    void Write(const PreparedPage& page) {
-        for (const PreparedObject& object : page.objects) {
-            switch (object.kind) {
-                case PreparedKind::kText:
-                    WriteText(page, object);
-                    break;
-                case PreparedKind::kBox:
-                    Rect(styles_.Shape(object.colour, object.pen, object.fill), object.x, object.y,
-                         object.w, object.h);
-                    break;
-                case PreparedKind::kLine:
-                    xml_ += "<draw:line draw:style-name=\"" +
-                            styles_.Shape(object.colour, object.pen, kNoColour) + "\"" + anchor_ +
-                            ZIndex() + " svg:x1=\"" + OdfLength(object.x) + "\" svg:y1=\"" +
-                            OdfLength(object.y) + "\" svg:x2=\"" + OdfLength(object.x + object.w) +
-                            "\" svg:y2=\"" + OdfLength(object.y + object.h) + "\"/>\n";
-                    break;
-                case PreparedKind::kCheckBox:
-                    WriteCheckBox(object);
-                    break;
-                case PreparedKind::kBarcode:
-                    for (const SheetRect& bar : BarcodeBars(page, object)) {
-                        Rect(styles_.Shape(kNoColour, 0, object.colour), bar.x, bar.y, bar.w,
-                             bar.h);
-                    }
-                    break;
-                case PreparedKind::kPicture:
-                    xml_ += "<draw:frame draw:style-name=\"" +
-                            styles_.Shape(kNoColour, 0, kNoColour) + "\"" + anchor_ + ZIndex() +
-                            Place(object.x, object.y, object.w, object.h) +
-                            "><draw:image xlink:href=\"" + PicturePath(object.picture) +
-                            "\" xlink:type=\"simple\" xlink:show=\"embed\" "
-                            "xlink:actuate=\"onLoad\"/></draw:frame>\n";
-                    break;
-            }
+    void Text(const PreparedObject& object) override {
+        const std::string_view text = page_.Text(object);
+        if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        if (object.cell <= 0) {
+            Frame(object, object.halign, object.x, object.w, text);
+            return;
+        }
+        // Letter boxes: one character centred in each box.
+        for (const LetterCell& cell : LetterCells(page_, object)) {
+            Frame(object, HAlign::kCenter, cell.x, object.cell, cell.letter);
         }
     }
 
-    // The path of a picture inside the package.
-    std::string PicturePath(std::uint16_t picture) const {
-        return "Pictures/" + std::to_string(picture) +
-               std::string(PictureExtension(*document_.pictures.at(picture).bytes));
+    void Rect(const SheetRect& box, Colour stroke, double pen, Colour fill) override {
+        xml_ += "<draw:rect draw:style-name=\"" + styles_.Shape(stroke, pen, fill) + "\"" +
+                anchor_ + ZIndex() + Place(box.x, box.y, box.w, box.h) + "/>\n";
+    }
+
+    void Line(const SheetPoint& from, const SheetPoint& to, Colour colour, double pen) override {
+        xml_ += "<draw:line draw:style-name=\"" + styles_.Shape(colour, pen, kNoColour) + "\"" +
+                anchor_ + ZIndex() + " svg:x1=\"" + OdfLength(from.x) + "\" svg:y1=\"" +
+                OdfLength(from.y) + "\" svg:x2=\"" + OdfLength(to.x) + "\" svg:y2=\"" +
+                OdfLength(to.y) + "\"/>\n";
+    }
+
+    void Tick(const orvane::Tick& tick, const SheetRect& box, Colour colour) override {
+        // The points of a polyline are given in a view box of its own.
+        constexpr double kScale = 1000;
+        std::string points;
+        for (const SheetPoint& point : tick.points) {
+            if (!points.empty()) points += ' ';
+            points += std::to_string(std::lround((point.x - box.x) / box.w * kScale)) + "," +
+                      std::to_string(std::lround((point.y - box.y) / box.h * kScale));
+        }
+        xml_ += "<draw:polyline draw:style-name=\"" + styles_.Shape(colour, tick.pen, kNoColour) +
+                "\"" + anchor_ + ZIndex() + Place(box.x, box.y, box.w, box.h) +
+                " svg:viewBox=\"0 0 1000 1000\" draw:points=\"" + points + "\"/>\n";
+    }
+
+    void Picture(const PreparedObject& object) override {
+        xml_ += "<draw:frame draw:style-name=\"" + styles_.Shape(kNoColour, 0, kNoColour) + "\"" +
+                anchor_ + ZIndex() + Place(object.x, object.y, object.w, object.h) +
+                "><draw:image xlink:href=\"" +
+                PicturePath(object.picture, *document_.pictures.at(object.picture).bytes) +
+                "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
+                "</draw:frame>\n";
     }
 
   private:
-    static std::string AnchorOf(std::size_t page_number) {
-        return " text:anchor-type=\"page\" text:anchor-page-number=\"" +
-               std::to_string(page_number) + "\"";
-    }
-
     std::string ZIndex() { return " draw:z-index=\"" + std::to_string(z_++) + "\""; }
-
-    void Rect(const std::string& style, double x, double y, double w, double h) {
-        xml_ += "<draw:rect draw:style-name=\"" + style + "\"" + anchor_ + ZIndex() +
-                Place(x, y, w, h) + "/>\n";
-    }
 
     void Frame(const PreparedObject& object, HAlign align, double x, double w,
                std::string_view text) {
@@ -233,40 +237,8 @@ class PageWriter {
         xml_ += "</text:p></draw:text-box></draw:frame>\n";
     }
 
-    void WriteText(const PreparedPage& page, const PreparedObject& object) {
-        const std::string_view text = page.Text(object);
-        if (text.find_first_not_of(' ') == std::string_view::npos) return;
-        if (object.cell <= 0) {
-            Frame(object, object.halign, object.x, object.w, text);
-            return;
-        }
-        // Letter boxes: one character centred in each box.
-        for (const LetterCell& cell : LetterCells(page, object)) {
-            Frame(object, HAlign::kCenter, cell.x, object.cell, cell.letter);
-        }
-    }
-
-    void WriteCheckBox(const PreparedObject& object) {
-        if (object.Has(kFramed)) {
-            Rect(styles_.Shape(object.colour, object.pen, kNoColour), object.x, object.y, object.w,
-                 object.h);
-        }
-        if (!object.Has(kChecked)) return;
-        const Tick tick = TickOf(object);
-        constexpr double kScale = 1000;
-        std::string points;
-        for (const SheetPoint& point : tick.points) {
-            if (!points.empty()) points += ' ';
-            points += std::to_string(std::lround((point.x - object.x) / object.w * kScale)) + "," +
-                      std::to_string(std::lround((point.y - object.y) / object.h * kScale));
-        }
-        xml_ += "<draw:polyline draw:style-name=\"" +
-                styles_.Shape(object.colour, tick.pen, kNoColour) + "\"" + anchor_ + ZIndex() +
-                Place(object.x, object.y, object.w, object.h) + " svg:viewBox=\"0 0 1000 1000\"" +
-                " draw:points=\"" + points + "\"/>\n";
-    }
-
     const PreparedDocument& document_;
+    const PreparedPage& page_;
     Styles& styles_;
     std::string anchor_;
     std::string& xml_;
@@ -283,7 +255,8 @@ bool WriteOdt(const PreparedDocument& document, const std::filesystem::path& out
     std::string paper;
     for (int i = 0; i < total; ++i) {
         const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
-        PageWriter(document, styles, static_cast<std::size_t>(i) + 1, drawn).Write(page);
+        PageWriter writer(document, page, styles, static_cast<std::size_t>(i) + 1, drawn);
+        DrawSheet(page, writer);
         const std::string this_paper = styles.Paper(page);
         sheets += "<text:p text:style-name=\"" +
                   std::string(this_paper == paper ? "Next" : "Sheet") + this_paper + "\"/>\n";
@@ -304,8 +277,7 @@ bool WriteOdt(const PreparedDocument& document, const std::filesystem::path& out
                                      OdfMeta(properties)};
     for (std::size_t i = 0; i < document.pictures.size(); ++i) {
         const std::string& bytes = *document.pictures[i].bytes;
-        entries.push_back({"Pictures/" + std::to_string(i) + std::string(PictureExtension(bytes)),
-                           std::string(PictureMediaType(bytes)), bytes});
+        entries.push_back({PicturePath(i, bytes), std::string(PictureMediaType(bytes)), bytes});
     }
     WriteOdfPackage(out, kMimeType, entries);
     return true;

@@ -104,51 +104,35 @@ std::string Property(std::string_view name, const std::string& value) {
     return "{\\sp{\\sn " + std::string(name) + "}{\\sv " + value + "}}";
 }
 
-class SheetWriter {
+// Texts are frames, paragraphs of their own; every drawn object is a shape
+// in the one plain paragraph that closes the page.
+class SheetWriter : public SheetShapes {
   public:
-    SheetWriter(const PreparedDocument& document, const std::vector<std::string>& families,
-                Colours& colours, std::string& rtf)
-        : document_(document), families_(families), colours_(colours), rtf_(rtf) {}
+    SheetWriter(const PreparedDocument& document, const PreparedPage& page,
+                const std::vector<std::string>& families, Colours& colours, std::string& rtf)
+        : document_(document), page_(page), families_(families), colours_(colours), rtf_(rtf) {}
 
-    void Write(const PreparedPage& page) {
-        // Texts are frames, paragraphs of their own; every drawn object is a
-        // shape in the one plain paragraph that closes the page.
-        std::string shapes;
-        for (const PreparedObject& object : page.objects) {
-            switch (object.kind) {
-                case PreparedKind::kText:
-                    WriteText(page, object);
-                    break;
-                case PreparedKind::kBox:
-                    shapes += Shape(1, {object.x, object.y, object.w, object.h}, object.colour,
-                                    object.pen, object.fill);
-                    break;
-                case PreparedKind::kLine:
-                    shapes += Line({object.x, object.y}, {object.x + object.w, object.y + object.h},
-                                   object.colour, object.pen);
-                    break;
-                case PreparedKind::kCheckBox:
-                    if (object.Has(kFramed)) {
-                        shapes += Shape(1, {object.x, object.y, object.w, object.h}, object.colour,
-                                        object.pen, kNoColour);
-                    }
-                    if (object.Has(kChecked)) {
-                        const Tick tick = TickOf(object);
-                        shapes += Line(tick.points[0], tick.points[1], object.colour, tick.pen);
-                        shapes += Line(tick.points[1], tick.points[2], object.colour, tick.pen);
-                    }
-                    break;
-                case PreparedKind::kBarcode:
-                    for (const SheetRect& bar : BarcodeBars(page, object))
-                        shapes += Shape(1, bar, kNoColour, 0, object.colour);
-                    break;
-                case PreparedKind::kPicture:
-                    shapes += Picture(object);
-                    break;
-            }
-        }
-        rtf_ += "\\pard\\plain\\f0\\fs2 " + shapes + "\\par\n";
+    void Write() {
+        DrawSheet(page_, *this);
+        rtf_ += "\\pard\\plain\\f0\\fs2 " + shapes_ + "\\par\n";
     }
+
+    void Text(const PreparedObject& object) override { WriteText(page_, object); }
+
+    void Rect(const SheetRect& box, Colour stroke, double pen, Colour fill) override {
+        shapes_ += Shape(1, box, stroke, pen, fill);
+    }
+
+    void Line(const SheetPoint& from, const SheetPoint& to, Colour colour, double pen) override {
+        shapes_ += LineShape(from, to, colour, pen);
+    }
+
+    void Tick(const orvane::Tick& tick, const SheetRect&, Colour colour) override {
+        Line(tick.points[0], tick.points[1], colour, tick.pen);
+        Line(tick.points[1], tick.points[2], colour, tick.pen);
+    }
+
+    void Picture(const PreparedObject& object) override { shapes_ += PictureShape(object); }
 
   private:
     // A frame inside a text's box by the width of a rule, so that readers
@@ -245,7 +229,7 @@ class SheetWriter {
         return rtf + "}}";
     }
 
-    std::string Line(const SheetPoint& from, const SheetPoint& to, Colour colour, double pen) {
+    std::string LineShape(const SheetPoint& from, const SheetPoint& to, Colour colour, double pen) {
         const SheetRect box{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
                             std::abs(to.y - from.y)};
         std::string rtf = ShapeStart(box) + Property("shapeType", "20") + Stroke(colour, pen);
@@ -256,7 +240,7 @@ class SheetWriter {
         return rtf + "}}";
     }
 
-    std::string Picture(const PreparedObject& object) {
+    std::string PictureShape(const PreparedObject& object) {
         const std::string& bytes = *document_.pictures.at(object.picture).bytes;
         const std::string_view type = PictureMediaType(bytes);
         if (type != "image/png" && type != "image/jpeg") return {};
@@ -277,9 +261,11 @@ class SheetWriter {
     }
 
     const PreparedDocument& document_;
+    const PreparedPage& page_;
     const std::vector<std::string>& families_;
     Colours& colours_;
     std::string& rtf_;
+    std::string shapes_;
     int z_ = 0;
 };
 
@@ -321,7 +307,7 @@ std::optional<std::string> RtfOf(const PreparedDocument& document,
         const PreparedPage& page = document.pages[static_cast<std::size_t>(i)];
         if (i > 0) body += "\\sect";
         body += Section(page);
-        SheetWriter(document, families, colours, body).Write(page);
+        SheetWriter(document, page, families, colours, body).Write();
         if (!GoOn(progress, i + 1, total)) return std::nullopt;
     }
     const PreparedPage first =

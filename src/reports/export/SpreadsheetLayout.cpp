@@ -28,7 +28,8 @@ std::string_view Trimmed(std::string_view text) {
 // the box forms stage amounts) without its blanks.
 std::string WithoutLetterSpacing(std::string_view text) {
     bool spaced = text.size() >= 3;
-    for (std::size_t i = 0; i < text.size() && spaced; ++i) spaced = (text[i] == ' ') == (i % 2 == 1);
+    for (std::size_t i = 0; i < text.size() && spaced; ++i)
+        spaced = (text[i] == ' ') == (i % 2 == 1);
     if (!spaced) return std::string(text);
     std::string letters;
     for (std::size_t i = 0; i < text.size(); i += 2) letters += text[i];

@@ -61,52 +61,42 @@ void AddText(const PreparedDocument& document, const PreparedPage& page,
     html += "<span>" + XmlEscaped(text) + "</span></div>\n";
 }
 
-void AddDrawing(const PreparedPage& page, const PreparedObject& object, std::string& svg) {
-    const std::string stroke =
-        "stroke=\"" + HexColour(object.colour) + "\" stroke-width=\"" + Decimal(object.pen) + "\"";
-    switch (object.kind) {
-        case PreparedKind::kBox: {
-            const std::string fill = (object.fill >> 24) != 0 ? HexColour(object.fill) : "none";
-            const std::string line = object.pen > 0 ? stroke : "stroke=\"none\"";
-            svg += "<rect x=\"" + Decimal(object.x) + "\" y=\"" + Decimal(object.y) +
-                   "\" width=\"" + Decimal(object.w) + "\" height=\"" + Decimal(object.h) +
-                   "\" fill=\"" + fill + "\" " + line + "/>\n";
-            break;
-        }
-        case PreparedKind::kLine:
-            svg += "<line x1=\"" + Decimal(object.x) + "\" y1=\"" + Decimal(object.y) + "\" x2=\"" +
-                   Decimal(object.x + object.w) + "\" y2=\"" + Decimal(object.y + object.h) +
-                   "\" " + stroke + "/>\n";
-            break;
-        case PreparedKind::kCheckBox:
-            if (object.Has(kFramed)) {
-                svg += "<rect x=\"" + Decimal(object.x) + "\" y=\"" + Decimal(object.y) +
-                       "\" width=\"" + Decimal(object.w) + "\" height=\"" + Decimal(object.h) +
-                       "\" fill=\"none\" " + stroke + "/>\n";
-            }
-            if (object.Has(kChecked)) {
-                const Tick tick = TickOf(object);
-                std::string points;
-                for (const SheetPoint& point : tick.points) {
-                    points +=
-                        (points.empty() ? "" : " ") + Decimal(point.x) + "," + Decimal(point.y);
-                }
-                svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" +
-                       HexColour(object.colour) + "\" stroke-width=\"" + Decimal(tick.pen) +
-                       "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
-            }
-            break;
-        case PreparedKind::kBarcode:
-            for (const SheetRect& bar : BarcodeBars(page, object)) {
-                svg += "<rect x=\"" + Decimal(bar.x) + "\" y=\"" + Decimal(bar.y) + "\" width=\"" +
-                       Decimal(bar.w) + "\" height=\"" + Decimal(bar.h) + "\" fill=\"" +
-                       HexColour(object.colour) + "\"/>\n";
-            }
-            break;
-        default:
-            break;
+// The drawn objects of a sheet as SVG; texts and pictures are placed apart.
+class SvgShapes : public SheetShapes {
+  public:
+    explicit SvgShapes(std::string& svg) : svg_(svg) {}
+
+    void Text(const PreparedObject&) override {}
+    void Picture(const PreparedObject&) override {}
+
+    void Rect(const SheetRect& box, Colour stroke, double pen, Colour fill) override {
+        svg_ += "<rect x=\"" + Decimal(box.x) + "\" y=\"" + Decimal(box.y) + "\" width=\"" +
+                Decimal(box.w) + "\" height=\"" + Decimal(box.h) + "\" fill=\"" +
+                ((fill >> 24) != 0 ? HexColour(fill) : "none") + "\" " +
+                (pen > 0 && (stroke >> 24) != 0 ? Stroke(stroke, pen) : "stroke=\"none\"") + "/>\n";
     }
-}
+
+    void Line(const SheetPoint& from, const SheetPoint& to, Colour colour, double pen) override {
+        svg_ += "<line x1=\"" + Decimal(from.x) + "\" y1=\"" + Decimal(from.y) + "\" x2=\"" +
+                Decimal(to.x) + "\" y2=\"" + Decimal(to.y) + "\" " + Stroke(colour, pen) + "/>\n";
+    }
+
+    void Tick(const orvane::Tick& tick, const SheetRect&, Colour colour) override {
+        std::string points;
+        for (const SheetPoint& point : tick.points) {
+            points += (points.empty() ? "" : " ") + Decimal(point.x) + "," + Decimal(point.y);
+        }
+        svg_ += "<polyline points=\"" + points + "\" fill=\"none\" " + Stroke(colour, tick.pen) +
+                " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+    }
+
+  private:
+    static std::string Stroke(Colour colour, double pen) {
+        return "stroke=\"" + HexColour(colour) + "\" stroke-width=\"" + Decimal(pen) + "\"";
+    }
+
+    std::string& svg_;
+};
 
 }  // namespace
 
@@ -138,7 +128,8 @@ std::string DocumentHtml(const PreparedDocument& document) {
         }
         html += "<svg width=\"" + Decimal(page.width) + "\" height=\"" + Decimal(page.height) +
                 "\" viewBox=\"0 0 " + Decimal(page.width) + " " + Decimal(page.height) + "\">\n";
-        for (const PreparedObject& object : page.objects) AddDrawing(page, object, html);
+        SvgShapes shapes(html);
+        DrawSheet(page, shapes);
         html += "</svg>\n";
         for (const PreparedObject& object : page.objects) {
             if (object.kind == PreparedKind::kText) AddText(document, page, object, html);
