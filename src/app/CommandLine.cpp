@@ -196,6 +196,7 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
             throw UsageError("--format needs a format that writes one file per return: " +
                              SingleFileFormats());
         }
+        options.format = FormatInfo(*format).extension;
     }
     return options;
 }
@@ -208,8 +209,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
         batch.out_dir = *options.out_dir;
         batch.jobs = options.jobs;
         batch.force = options.force;
-        if (options.format)
-            batch.extension = FormatInfo(*FormatOfPath("r." + *options.format)).extension;
+        if (options.format) batch.extension = *options.format;
         batch.staging_dir = options.staging_dir;
         const bool terminal = &err == &std::cerr && ::isatty(STDERR_FILENO) != 0;
         return RunBatch(batch, out, err, terminal);

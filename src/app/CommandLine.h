@@ -22,7 +22,7 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> out_dir;
     int jobs = 0;  // 0: one per core
     bool force = false;
-    std::optional<std::string> format;         // --format EXT: the outputs' format
+    std::optional<std::string> format;         // --format EXT: the outputs' extension (".xlsx")
     std::vector<std::filesystem::path> files;  // every return given, in order
     // Mailing the printed PDF: --mail TO [--smtp HOST[:PORT]] [--from ADDRESS]
     // [--subject TEXT]; what is not given comes from the mail settings file.

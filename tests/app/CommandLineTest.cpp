@@ -131,6 +131,22 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     }
 }
 
+TEST(CommandLine, EveryFormatSaysWhenItsFileCannotBeWritten) {
+    const test::TempDir dir;
+    const auto missing = dir / "no";
+    for (const std::string extension : {".xlsx", ".ods", ".odt", ".rtf", ".prn", ".gif"}) {
+        const auto out = missing / ("out" + extension);
+        const auto result = test::RunOrvane({"ack", "--staging-dir", dir.Path().string(), "-o",
+                                             out.string(), test::Fixture("itr1-2009.xml")});
+        EXPECT_EQ(result.status, 1) << extension;
+        const auto written = extension == ".gif" ? missing / "out-1.gif" : out;
+        EXPECT_EQ(result.err, "Unable to write to " + written.string() +
+                                  "\nNo such directory: " + missing.string() + "\n")
+            << extension;
+        EXPECT_EQ(result.out, "") << extension;
+    }
+}
+
 TEST(CommandLine, ParsesMailPrinterAndFormat) {
     const CommandLineOptions mail = ParseCommandLine(
         std::vector<std::string>{"ack", "r.xml", "--mail", "c@example.in", "--smtp", "[::1]:2525",
@@ -146,7 +162,7 @@ TEST(CommandLine, ParsesMailPrinterAndFormat) {
     EXPECT_EQ(printer.output, "r.prn");
     const CommandLineOptions batch = ParseCommandLine(
         std::vector<std::string>{"form", "--out-dir", "o", "--format", "ODS", "r.xml"});
-    EXPECT_EQ(batch.format, "ODS");
+    EXPECT_EQ(batch.format, ".ods");
 }
 
 TEST(CommandLine, BatchWritesTheFormatNamed) {

@@ -1,6 +1,8 @@
 #include "reports/export/XlsxWriter.h"
 
+#include <fcntl.h>
 #include <locale.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cmath>
@@ -24,8 +26,16 @@ constexpr std::uint8_t kPaperLetter = 1;
 // the C locale while it exists, whatever locale the window runs in.
 class CNumbers {
   public:
-    CNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (c_ != static_cast<locale_t>(nullptr)) before_ = uselocale(c_);
+    CNumbers() {
+        // The thread's other categories stay as the process has them.
+        const locale_t base = duplocale(LC_GLOBAL_LOCALE);
+        if (base == static_cast<locale_t>(nullptr)) return;
+        c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+        if (c_ == static_cast<locale_t>(nullptr)) {
+            freelocale(base);
+            return;
+        }
+        before_ = uselocale(c_);
     }
     ~CNumbers() {
         if (c_ == static_cast<locale_t>(nullptr)) return;
@@ -36,7 +46,7 @@ class CNumbers {
     CNumbers& operator=(const CNumbers&) = delete;
 
   private:
-    locale_t c_;
+    locale_t c_ = static_cast<locale_t>(nullptr);
     locale_t before_ = static_cast<locale_t>(nullptr);
 };
 
@@ -117,6 +127,12 @@ void AddSheet(lxw_workbook* workbook, Formats& formats, const PreparedDocument& 
 
 bool WriteXlsx(const PreparedDocument& document, const std::filesystem::path& out,
                const DocumentProperties& properties, const ExportProgress& progress) {
+    // The library says why it cannot write a file on standard error, in
+    // words of its own: the file is tried first, so that the reason goes in
+    // the message of the export.
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw UnableToWrite(out, errno);
+    ::close(fd);
     const CNumbers numbers;
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(out.c_str()));
     if (!workbook) throw UnableToWrite(out, errno);
