@@ -111,9 +111,11 @@ bool SendMail(const MailSettings& settings, const MailAttachment& attachment,
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(settings.timeout_seconds));
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.timeout_seconds));
-    curl_easy_setopt(
-        handle, CURLOPT_USE_SSL,
-        settings.starttls ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_NONE));
+    // A password goes out only encrypted, unless the user turned STARTTLS off.
+    const long tls = !settings.starttls      ? static_cast<long>(CURLUSESSL_NONE)
+                     : settings.user.empty() ? static_cast<long>(CURLUSESSL_TRY)
+                                             : static_cast<long>(CURLUSESSL_ALL);
+    curl_easy_setopt(handle, CURLOPT_USE_SSL, tls);
     if (!settings.user.empty()) {
         curl_easy_setopt(handle, CURLOPT_USERNAME, settings.user.c_str());
         curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());

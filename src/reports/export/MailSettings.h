@@ -17,7 +17,9 @@ struct MailSettings {
     std::string body;     // the words above the attachment
     std::string user;     // a login, for servers that ask for one
     std::string password;
-    bool starttls = true;  // encrypt with STARTTLS where the server offers it
+    // Encrypt with STARTTLS where the server offers it; with a login, the
+    // server must offer it, so that the password never goes out plainly.
+    bool starttls = true;
     int timeout_seconds = 60;
 };
 

@@ -60,7 +60,8 @@ MailDialog::MailDialog(const MailSettings& settings, const QString& attachment, 
     user_->setPlaceholderText("only if the server asks for a login");
     password_ = Line(settings.password, "MailPassword", server_box);
     password_->setEchoMode(QLineEdit::Password);
-    starttls_ = new QCheckBox("Encrypt (STARTTLS) where the server offers it", server_box);
+    starttls_ =
+        new QCheckBox("Encrypt with STARTTLS (where offered; always with a login)", server_box);
     starttls_->setChecked(settings.starttls);
     timeout_ = new QSpinBox(server_box);
     timeout_->setRange(1, 3600);

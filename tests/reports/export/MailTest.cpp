@@ -137,6 +137,15 @@ TEST(Mail, AServerThatRefusesIsDownOrSilentFailsWithinTheTimeOut) {
             << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     }
+    // A login is not sent to a server that offers no encryption.
+    settings.user = "office";
+    settings.password = "secret";
+    WriteMailSettings(settings, home / "config" / "orvane" / "mail.conf");
+    const auto login = RunWithSettings(
+        home, {"ack", "--staging-dir", home.Path().string(), "--mail", "client@example.in",
+               "--smtp", server.Address(), test::Fixture("itr1-2009.xml")});
+    EXPECT_EQ(login.status, 1);
+    EXPECT_NE(login.err.find("was not sent through"), std::string::npos) << login.err;
     EXPECT_FALSE(std::filesystem::exists(server.Attachment(1)));
 }
 
