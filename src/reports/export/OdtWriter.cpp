@@ -38,16 +38,17 @@ class Styles {
   public:
     explicit Styles(const PreparedDocument& document) : document_(document) {}
 
-    // Frames of texts: their padding and vertical alignment.
+    // Frames of texts: their padding and vertical alignment, and whether
+    // they are turned (shapes that keep their size).
     std::string Frame(const PreparedObject& object) {
         const auto key = std::make_tuple(object.padding_x + object.indent, object.padding_x,
-                                         object.padding_y, object.valign);
+                                         object.padding_y, object.valign, object.Has(kRotated));
         return Named(frames_, key, "fr");
     }
 
-    // Paragraphs of texts: font, colour, alignment and turn.
+    // Paragraphs of texts: font, colour and alignment.
     std::string Paragraph(const PreparedObject& object, HAlign align) {
-        const auto key = std::make_tuple(object.font, object.colour, align, object.Has(kRotated));
+        const auto key = std::make_tuple(object.font, object.colour, align);
         return Named(paragraphs_, key, "P");
     }
 
@@ -59,23 +60,25 @@ class Styles {
     std::string Xml() const {
         std::string xml = "<office:automatic-styles>\n";
         for (const auto& [key, name] : frames_) {
-            const auto& [left, right, vertical, valign] = key;
-            xml += "<style:style style:name=\"" + name +
-                   "\" style:family=\"graphic\"><style:graphic-properties" +
-                   std::string(kOnThePage) +
-                   " fo:border=\"none\" draw:stroke=\"none\" draw:fill=\"none\""
-                   " style:background-transparency=\"100%\""
-                   " fo:padding-left=\"" +
-                   OdfLength(left) + "\" fo:padding-right=\"" + OdfLength(right) +
-                   "\" fo:padding-top=\"" + OdfLength(vertical) + "\" fo:padding-bottom=\"" +
-                   OdfLength(vertical) + "\" draw:textarea-vertical-align=\"" +
-                   (valign == VAlign::kBottom   ? "bottom"
-                    : valign == VAlign::kCenter ? "middle"
-                                                : "top") +
-                   "\"/></style:style>\n";
+            const auto& [left, right, vertical, valign, turned] = key;
+            xml +=
+                "<style:style style:name=\"" + name +
+                "\" style:family=\"graphic\"><style:graphic-properties" + std::string(kOnThePage) +
+                " fo:border=\"none\" draw:stroke=\"none\" draw:fill=\"none\""
+                " style:background-transparency=\"100%\""
+                " fo:padding-left=\"" +
+                OdfLength(left) + "\" fo:padding-right=\"" + OdfLength(right) +
+                "\" fo:padding-top=\"" + OdfLength(vertical) + "\" fo:padding-bottom=\"" +
+                OdfLength(vertical) + "\" draw:textarea-vertical-align=\"" +
+                (valign == VAlign::kBottom   ? "bottom"
+                 : valign == VAlign::kCenter ? "middle"
+                                             : "top") +
+                "\"" +
+                (turned ? " draw:auto-grow-width=\"false\" draw:auto-grow-height=\"false\"" : "") +
+                "/></style:style>\n";
         }
         for (const auto& [key, name] : paragraphs_) {
-            const auto& [font, colour, align, rotated] = key;
+            const auto& [font, colour, align] = key;
             xml += "<style:style style:name=\"" + name +
                    "\" style:family=\"paragraph\"><style:paragraph-properties fo:margin=\"0in\""
                    " fo:line-height=\"115%\" fo:text-align=\"" +
@@ -83,9 +86,7 @@ class Styles {
                     : align == HAlign::kCenter ? "center"
                                                : "start") +
                    "\"/>";
-            std::string text = OdfTextProperties(document_.fonts.at(font), colour);
-            if (rotated) text.insert(text.size() - 2, " style:text-rotation-angle=\"90\"");
-            xml += text + "</style:style>\n";
+            xml += OdfTextProperties(document_.fonts.at(font), colour) + "</style:style>\n";
         }
         for (const auto& [key, name] : shapes_) {
             const auto& [stroke, pen, fill] = key;
@@ -152,8 +153,8 @@ class Styles {
     }
 
     const PreparedDocument& document_;
-    std::map<std::tuple<float, float, float, VAlign>, std::string> frames_;
-    std::map<std::tuple<std::uint16_t, Colour, HAlign, bool>, std::string> paragraphs_;
+    std::map<std::tuple<float, float, float, VAlign, bool>, std::string> frames_;
+    std::map<std::tuple<std::uint16_t, Colour, HAlign>, std::string> paragraphs_;
     std::map<std::tuple<Colour, double, Colour>, std::string> shapes_;
     std::map<std::pair<double, double>, std::string> papers_;
 };
@@ -173,6 +174,17 @@ class PageWriter : public SheetShapes {
     void Text(const PreparedObject& object) override {
         const std::string_view text = page_.Text(object);
         if (text.find_first_not_of(' ') == std::string_view::npos) return;
+        if (object.Has(kRotated)) {
+            // Laid out in a box as wide as the text's box is high, turned a
+            // quarter to the left about its bottom left corner.
+            xml_ += "<draw:rect draw:style-name=\"" + styles_.Frame(object) + "\"" + anchor_ +
+                    ZIndex() + " svg:width=\"" + OdfLength(object.h) + "\" svg:height=\"" +
+                    OdfLength(object.w) +
+                    "\" draw:transform=\"rotate (1.5707963267949) translate (" +
+                    OdfLength(object.x) + " " + OdfLength(object.y + object.h) + ")\">" +
+                    Paragraph(object, object.halign, text) + "</draw:rect>\n";
+            return;
+        }
         if (object.cell <= 0) {
             Frame(object, object.halign, object.x, object.w, text);
             return;
@@ -224,17 +236,21 @@ class PageWriter : public SheetShapes {
     void Frame(const PreparedObject& object, HAlign align, double x, double w,
                std::string_view text) {
         xml_ += "<draw:frame draw:style-name=\"" + styles_.Frame(object) + "\"" + anchor_ +
-                ZIndex() + Place(x, object.y, w, object.h) +
-                "><draw:text-box><text:p text:style-name=\"" + styles_.Paragraph(object, align) +
-                "\">";
+                ZIndex() + Place(x, object.y, w, object.h) + "><draw:text-box>" +
+                Paragraph(object, align, text) + "</draw:text-box></draw:frame>\n";
+    }
+
+    // A text as one paragraph, its lines broken where the text breaks them.
+    std::string Paragraph(const PreparedObject& object, HAlign align, std::string_view text) {
+        std::string xml = "<text:p text:style-name=\"" + styles_.Paragraph(object, align) + "\">";
         std::size_t start = 0;
         while (start <= text.size()) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (start > 0) xml_ += "<text:line-break/>";
-            xml_ += OdfParagraphText(AnsiToUtf8(text.substr(start, end - start)));
+            if (start > 0) xml += "<text:line-break/>";
+            xml += OdfParagraphText(AnsiToUtf8(text.substr(start, end - start)));
             start = end + 1;
         }
-        xml_ += "</text:p></draw:text-box></draw:frame>\n";
+        return xml + "</text:p>";
     }
 
     const PreparedDocument& document_;
