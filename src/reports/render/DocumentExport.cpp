@@ -78,15 +78,22 @@ void WriteText(const std::filesystem::path& out, const std::string& text) {
     if (!file) ThrowUnableToWrite(out);
 }
 
-bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
-              const ExportProgress& progress, const ExportSettings& settings) {
+// The PDF file of a document named `title`, with the publisher's properties;
+// none when stopped.
+std::optional<std::string> PdfOf(const PreparedDocument& document, const std::string& title,
+                                 const ExportProgress& progress, const ExportSettings& settings) {
     const QtTextMeasurer own_faces;
     const QtTextMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
-    const std::optional<std::string> file = PdfFileOf(
-        document,
-        PdfDocumentInfo{DocumentTitle(document, out), std::string(kPdfAuthor),
-                        std::string(kPdfSubject), std::string(kPdfCreator), std::time(nullptr)},
-        faces, progress);
+    return PdfFileOf(document,
+                     PdfDocumentInfo{title, std::string(kPdfAuthor), std::string(kPdfSubject),
+                                     std::string(kPdfCreator), std::time(nullptr)},
+                     faces, progress);
+}
+
+bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
+              const ExportProgress& progress, const ExportSettings& settings) {
+    const std::optional<std::string> file =
+        PdfOf(document, DocumentTitle(document, out), progress, settings);
     if (!file) return false;
     WriteText(out, *file);
     return true;
@@ -284,15 +291,8 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
 bool MailDocument(const PreparedDocument& document, MailSettings settings,
                   const std::string& attachment, const std::function<bool()>& keep_going,
                   const ExportSettings& settings_of_export) {
-    const QtTextMeasurer own_faces;
-    const QtTextMeasurer& faces =
-        settings_of_export.fonts != nullptr ? *settings_of_export.fonts : own_faces;
     const std::string title = DocumentTitle(document, attachment);
-    const std::optional<std::string> pdf =
-        PdfFileOf(document,
-                  PdfDocumentInfo{title, std::string(kPdfAuthor), std::string(kPdfSubject),
-                                  std::string(kPdfCreator), std::time(nullptr)},
-                  faces);
+    const std::optional<std::string> pdf = PdfOf(document, title, {}, settings_of_export);
     if (!pdf) return false;
     if (settings.subject.empty()) settings.subject = AnsiToUtf8(title);
     return SendMail(settings, {attachment, "application/pdf", *pdf}, keep_going);

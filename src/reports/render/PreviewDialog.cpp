@@ -611,9 +611,11 @@ void PreviewDialog::EditTextAt(int page, QPointF at) {
         if (!QRectF(object.x, object.y, object.w, object.h).contains(at)) continue;
         edited_page_ = page;
         edited_object_ = i;
-        QString text = FromAnsi(sheet.Text(object));
-        text.replace('\n', ' ');
-        editor_ = new TextEditor(text, view_->viewport(), [this] { FinishEdit(false); });
+        // A text of several lines is edited as one; it keeps its lines
+        // unless it is changed.
+        shown_ = FromAnsi(sheet.Text(object));
+        shown_.replace('\n', ' ');
+        editor_ = new TextEditor(shown_, view_->viewport(), [this] { FinishEdit(false); });
         editor_->setObjectName("TextEditor");
         QRect box = view_->ViewportRect(page, QRectF(object.x, object.y, object.w, object.h));
         box.setHeight(std::max(box.height(), editor_->sizeHint().height()));
@@ -636,11 +638,10 @@ void PreviewDialog::FinishEdit(bool keep) {
     editor->setObjectName(QString());
     editor->deleteLater();
     view_->setFocus();
-    if (!keep) return;
+    if (!keep || editor->text() == shown_) return;
     PreparedPage& sheet = document_.pages.at(static_cast<std::size_t>(edited_page_));
     PreparedObject& object = sheet.objects.at(edited_object_);
     const std::string text = Utf8ToAnsi(editor->text().toStdString());
-    if (text == sheet.Text(object)) return;
     // The new text goes to the end of the sheet's texts; the old one stays
     // there unused.
     object.text_offset = static_cast<std::uint32_t>(sheet.text.size());

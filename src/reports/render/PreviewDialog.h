@@ -150,6 +150,7 @@ class PreviewDialog : public QDialog {
     QLineEdit* editor_ = nullptr;  // the text being edited, while one is
     int edited_page_ = -1;
     std::size_t edited_object_ = 0;
+    QString shown_;  // the text as the editor first showed it
 };
 
 }  // namespace orvane
