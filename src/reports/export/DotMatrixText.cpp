@@ -79,11 +79,11 @@ class PrinterPage {
 
   private:
     static std::size_t Index(int line, int column) {
-        return static_cast<std::size_t>(line * kPrinterColumns + column);
+        return static_cast<std::size_t>(line) * kPrinterColumns + static_cast<std::size_t>(column);
     }
 
     std::array<std::string, kPrinterLines> rows_;
-    std::array<std::uint8_t, kPrinterLines * kPrinterColumns> taken_{};
+    std::array<std::uint8_t, std::size_t{kPrinterLines} * kPrinterColumns> taken_{};
 };
 
 std::vector<Piece> PiecesOf(const PreparedDocument& document, const PreparedPage& page) {

@@ -29,7 +29,8 @@ using List = std::unique_ptr<curl_slist, ListFree>;
 void Append(List& list, const std::string& line) {
     curl_slist* longer = curl_slist_append(list.get(), line.c_str());
     if (longer == nullptr) throw Error("Not enough memory for a mail");
-    list.release();
+    // The list grew in place: the old head is the new one's first entry.
+    static_cast<void>(list.release());
     list.reset(longer);
 }
 

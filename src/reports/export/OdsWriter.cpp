@@ -26,7 +26,7 @@ class Styles {
         const auto key = std::make_tuple(cell.font, cell.align, cell.colour, decimals);
         const auto found = cells_.find(key);
         if (found != cells_.end()) return found->second;
-        const std::string name = "ce" + std::to_string(cells_.size());
+        std::string name = "ce" + std::to_string(cells_.size());
         cells_.emplace(key, name);
         return name;
     }

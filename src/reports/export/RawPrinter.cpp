@@ -118,7 +118,7 @@ std::string PrintRaw(std::string_view queue, std::string_view title, std::string
     output.CloseWrite();
     WriteAll(input.Write(), bytes);
     input.CloseWrite();
-    const std::string said = Trimmed(ReadAll(output.Read()));
+    std::string said = Trimmed(ReadAll(output.Read()));
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

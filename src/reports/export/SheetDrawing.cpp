@@ -15,7 +15,7 @@ Tick TickOf(const PreparedObject& check_box) {
 
 std::vector<SheetRect> BarcodeBars(const PreparedPage& page, const PreparedObject& barcode) {
     const std::string_view text = page.Text(barcode);
-    const double module = barcode.w / Code39Width(text);
+    const double module = barcode.w / static_cast<double>(Code39Width(text));
     std::vector<SheetRect> bars;
     for (const Code39Bar& bar : Code39Bars(text)) {
         bars.push_back({barcode.x + bar.x * module, barcode.y, bar.width * module, barcode.h});
