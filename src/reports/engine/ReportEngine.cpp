@@ -120,6 +120,7 @@ class Layout {
         doc_.fonts = report.fonts;
         doc_.pictures = report.pictures;
         doc_.preview_zoom = report.preview_zoom;
+        doc_.editable = report.editable;
     }
 
     PreparedDocument Run() {
@@ -572,6 +573,9 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
+        if (object.text.size() == 1 && object.text.front().kind == TextPart::Kind::kField) {
+            prepared.field = FieldNumber(object.text.front().text);
+        }
         if (object.cell > 0) DropLetterSpacing(page, prepared);
         if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
             // An amount with more digits than the form has boxes prints whole,
@@ -684,6 +688,16 @@ class Layout {
         return static_cast<std::uint16_t>(found - doc_.fonts.begin());
     }
 
+    // 1 + the index of a staging key in the document's fields.
+    std::uint16_t FieldNumber(const std::string& key) {
+        const auto [found, added] = field_numbers_.try_emplace(key, 0);
+        if (added && doc_.fields.size() < 0xFFFF) {
+            doc_.fields.push_back(key);
+            found->second = static_cast<std::uint16_t>(doc_.fields.size());
+        }
+        return found->second;
+    }
+
     // How many letter boxes a text printed in cells has.
     static std::size_t BoxCount(const PreparedObject& prepared) {
         return static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
@@ -790,6 +804,7 @@ class Layout {
     PreparedDocument doc_;
     std::vector<Dataset*> datasets_;
 
+    std::unordered_map<std::string, std::uint16_t> field_numbers_;  // see FieldNumber
     std::unordered_map<std::string, const Band*> bands_by_name_;
     std::unordered_map<const TemplatePage*, const Band*> page_footers_;
     std::vector<bool> through_subreport_;
