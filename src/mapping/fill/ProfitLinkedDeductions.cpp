@@ -148,7 +148,7 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
         sum = AddElementAmount(sum, undertaking);
         schedule_total = AddElementAmount(schedule_total, undertaking);
     }
-    ini.WriteValue(kSection, group.total_key, FloatOrNil(sum));
+    ini.WriteValue(kSection, group.total_key, WholeOrNil(sum));
 }
 
 // Numbers the donees of a group from 1; any other element child is taken as
@@ -185,7 +185,7 @@ void FillSchedule10A(TIniControl& ini, const ReturnContext& context) {
         }
         // The XML's own total is not used: 10a_6 adds up what was written.
         if (entry.element == "ITRForm:Schedule10A") {
-            ini.WriteValue(kSection, "10a_6", FloatOrNil(schedule_total));
+            ini.WriteValue(kSection, "10a_6", WholeOrNil(schedule_total));
         }
     }
 }

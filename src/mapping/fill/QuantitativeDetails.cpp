@@ -74,7 +74,7 @@ void FillPartAQD(TIniControl& ini, const ReturnContext& context) {
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         const auto columns = kGroups[g].columns;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            ini.WriteValue(kSection, columns[i].key, FloatOrNil(totals.at(g).at(i)));
+            ini.WriteValue(kSection, columns[i].key, WholeOrNil(totals.at(g).at(i)));
         }
     }
 }

@@ -34,6 +34,17 @@ TEST(Schedule10A, EntriesUpToTheRoomOfTheFormAndTotalsOfWhatWasWritten) {
                                         "10a_2C=30", "10a_2d=60", "10a_6=1260"}));
 }
 
+// Totals beyond fifteen digits print whole, never in exponent form.
+TEST(Schedule10A, TotalsOfSixteenDigitsPrintInDigits) {
+    const std::string body =
+        "<ITRForm:Schedule10A>" +
+        Group("ITRForm:DeductSTP", {"999999999999999", "1098765413209877"}, false) +
+        "</ITRForm:Schedule10A>";
+    EXPECT_EQ(Fill(FillSchedule10A, 6, 2011, body).Section("SCHEDULE-10A"),
+              (std::vector<std::string>{"10a_1A=999999999999999", "10a_1B=1098765413209877",
+                                        "10a_1f=2098765413209876", "10a_6=2098765413209876"}));
+}
+
 // ITR-4 keeps the undertakings one level deeper.
 TEST(Schedule10A, ContainerDependsOnTheForm) {
     const std::string direct = "<ITRForm:Schedule10B>" +
