@@ -42,9 +42,10 @@ std::string ContinuationText(const Continuation& continuation, XmlNode row) {
 int WriteNumberedTable(TIniControl& ini, XmlNode parent, const NumberedTable& table,
                        ScheduleTotals* totals) {
     int n = 0;
+    int serial = 0;  // data rows only: a continuation row keeps its "." and takes no number
     for (const XmlNode row : ChildrenNamed(parent, table.row_element)) {
         const std::string section = RowSection(table.section, ++n);
-        ini.WriteValue(section, "SrNo", std::to_string(n));
+        ini.WriteValue(section, "SrNo", std::to_string(++serial));
         for (const TableColumn& column : table.columns) {
             if (table.slot_order == SlotOrder::kAddThenWrite) AddIntoSlot(totals, column, row);
             WriteRow(ini, section, row, column.row);

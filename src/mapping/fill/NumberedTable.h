@@ -38,7 +38,9 @@ struct Continuation {
 enum class SlotOrder : std::uint8_t { kAddThenWrite, kWriteThenAdd };
 
 // A printed table with one numbered section per repeating element: section
-// "<section>-n" holds SrNo = n and then the columns, read below the row.
+// "<section>-n" holds the row's serial number SrNo (1, 2, 3 over the data rows,
+// whatever continuation rows stand between them) and then the columns, read
+// below the row.
 struct NumberedTable {
     std::string_view section;      // "SCHEDULE-IT"
     std::string_view row_element;  // "ITRForm:TaxPayment"

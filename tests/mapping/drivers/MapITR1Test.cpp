@@ -91,8 +91,9 @@ TEST(MapITR1, LargeAmountsAddUpAndSchemaPlacedAddressesPrint) {
         {"SCHEDULE-TDS1-2", "Name", "SHAKTI BHAWAN JABALPUR"},
         // an address below the row itself comes first
         {"SCHEDULE-TDS1-4", "Name", "OLD MILL ROAD DEWAS"},
-        // no address anywhere: no continuation row
-        {"SCHEDULE-TDS1-5", "SrNo", "5"},
+        // no address anywhere: no continuation row; the serial number counts
+        // the deductors alone
+        {"SCHEDULE-TDS1-5", "SrNo", "3"},
         {"SCHEDULE-TDS1-6", "Name", "SANCHI DAIRY"},
         {"SCHEDULE-TDS1-7", "Name", "HABIBGANJ BHOPAL"},
         {"SCHEDULE-TDS1-8", "SrNo", ""},

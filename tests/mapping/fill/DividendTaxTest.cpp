@@ -70,7 +70,7 @@ TEST(DividendTax, PaymentsWithBranchesAndTheirTotal) {
                                  "SrNo=.",
                                  "Bank=NARIMAN POINT",
                                  "[SCHEDULE-DDTP-3]",
-                                 "SrNo=3",
+                                 "SrNo=2",
                                  "Bank=UNION BANK",
                                  "BsrCode=0290012",
                                  "Date=05-10-2009",

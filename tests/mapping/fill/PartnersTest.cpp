@@ -20,7 +20,8 @@ std::string Partner(std::string_view name, std::string_view city, std::string_vi
            "</ITRForm:PartnerOrMemberInfo>";
 }
 
-// A partner's city goes into a continuation row that takes the next number.
+// A partner's city goes into a continuation row under it; the partners are
+// numbered 1, 2, 3 whatever continuation rows stand between them.
 TEST(Partners, CitiesTakeContinuationRows) {
     const auto filled = Fill(FillPartners, 5, 2009,
                              "<ITRForm:PartA_GEN2>" + Partner("KIRAN RAO", "PUNE", "50") +
@@ -29,9 +30,9 @@ TEST(Partners, CitiesTakeContinuationRows) {
     EXPECT_EQ(filled.text, CrLf({"[PART-A-PARTNERS-1]", "SrNo=1",        "Name=KIRAN RAO",
                                  "Address=12 MG ROAD",  "Percentage=50", "PAN=AAAPK1111A",
                                  "[PART-A-PARTNERS-2]", "SrNo=.",        "Address=PUNE",
-                                 "[PART-A-PARTNERS-3]", "SrNo=3",        "Name=MEERA DAS",
+                                 "[PART-A-PARTNERS-3]", "SrNo=2",        "Name=MEERA DAS",
                                  "Address=12 MG ROAD",  "Percentage=0",  "PAN=AAAPK1111A",
-                                 "[PART-A-PARTNERS-4]", "SrNo=4",        "Name=ARJUN SEN",
+                                 "[PART-A-PARTNERS-4]", "SrNo=3",        "Name=ARJUN SEN",
                                  "Address=12 MG ROAD",  "Percentage=50", "PAN=AAAPK1111A",
                                  "[PART-A-PARTNERS-5]", "SrNo=.",        "Address=NASIK"}));
 }
