@@ -33,8 +33,7 @@ constexpr ParticularsTable kKeyPersons{"PART-A-KEYPERSON", "ITRForm:KeyPersons",
 constexpr ParticularsTable kShareholders{"PART-A-SHAREHOLDER", "ITRForm:ShareHolderInfo",
                                          kShareholderNames, kShareholderShares};
 
-// Writes one row per row element; the Address column joins the address line
-// and the city with one blank.
+// Writes one row per row element; the Address column holds the whole address.
 void WriteParticulars(TIniControl& ini, const ReturnContext& context,
                       const ParticularsTable& table) {
     const XmlNode parent = FindChild(context.FormElement(), "ITRForm:PartA_GEN2For6");
@@ -43,9 +42,7 @@ void WriteParticulars(TIniControl& ini, const ReturnContext& context,
         const std::string section = std::string(table.section) + "-" + std::to_string(++n);
         ini.WriteValue(section, "SrNo", std::to_string(n));
         for (const KeyRow& column : table.before_address) WriteRow(ini, section, row, column);
-        ini.WriteValue(section, "Address",
-                       GetPathValue(row, "ITRForm:AddressDetail/ITRForm:AddrDetail") + " " +
-                           GetPathValue(row, "ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict"));
+        ini.WriteValue(section, "Address", JoinedText(row, kAddressParts));
         for (const KeyRow& column : table.after_address) WriteRow(ini, section, row, column);
     }
     if (n == 0) ini.WriteValue(std::string(table.section) + "-1", "SrNo", ".");

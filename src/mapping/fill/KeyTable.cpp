@@ -9,9 +9,7 @@
 #include "xml/Lookups.h"
 
 namespace orvane {
-namespace {
 
-// The value one row writes for its key (not for the sign split, which writes two).
 std::string ConvertedValue(XmlNode base, const KeyRow& row) {
     const std::string text = GetPathValue(base, row.path);
     switch (row.conv) {
@@ -47,7 +45,16 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
     return text;
 }
 
-}  // namespace
+std::string JoinedText(XmlNode base, std::span<const TextPart> parts) {
+    std::string joined;
+    for (const TextPart& part : parts) {
+        const std::string text = ConvertedValue(base, KeyRow{{}, part.path, part.conv});
+        if (TrimBlanks(text).empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += text;
+    }
+    return joined;
+}
 
 void WriteRow(TIniControl& ini, std::string_view section, XmlNode base, const KeyRow& row) {
     if (row.conv != Conv::kSignSplit) {

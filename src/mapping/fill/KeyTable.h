@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "mapping/ReturnContext.h"
@@ -99,5 +100,29 @@ void WriteRows(TIniControl& ini, const ReturnContext& context, std::string_view 
 
 // Writes one row, whatever its condition.
 void WriteRow(TIniControl& ini, std::string_view section, XmlNode base, const KeyRow& row);
+
+// The value one row writes for its key (the letters of a sign split).
+std::string ConvertedValue(XmlNode base, const KeyRow& row);
+
+// One part of a text put together from several values: where it lies below a
+// base element and how it is shaped.
+struct TextPart {
+    std::string_view path;
+    Conv conv = Conv::kAsIs;
+};
+
+// The parts read below `base`, shaped, those that are not blank joined by one
+// blank ("address city state pin"); the empty text when every part is blank.
+std::string JoinedText(XmlNode base, std::span<const TextPart> parts);
+
+// An address of the department's schema (ITRForm:AddressDetail below a person
+// or a deductor) as the forms print it: the address line, the town or city,
+// the state's name and the pin code.
+inline constexpr TextPart kAddressParts[] = {
+    {"ITRForm:AddressDetail/ITRForm:AddrDetail"},
+    {"ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict"},
+    {"ITRForm:AddressDetail/ITRForm:StateCode", Conv::kStateName},
+    {"ITRForm:AddressDetail/ITRForm:PinCode"},
+};
 
 }  // namespace orvane

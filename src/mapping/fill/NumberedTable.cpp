@@ -22,19 +22,9 @@ void AddIntoSlot(ScheduleTotals* totals, const TableColumn& column, XmlNode row)
 // The node below which a row's continuation texts are read.
 XmlNode ContinuationBase(const Continuation& continuation, XmlNode row) {
     if (continuation.else_below.empty()) return row;
-    const std::string_view first_step = continuation.path.substr(0, continuation.path.find('/'));
-    if (FindChild(row, first_step)) return row;
+    const std::string_view path = continuation.parts.front().path;
+    if (FindChild(row, path.substr(0, path.find('/')))) return row;
     return FindChild(row, continuation.else_below);
-}
-
-// The continuation text of a row; empty when it has none.
-std::string ContinuationText(const Continuation& continuation, XmlNode row) {
-    if (continuation.path.empty()) return {};
-    const XmlNode base = ContinuationBase(continuation, row);
-    const std::string first = GetPathValue(base, continuation.path);
-    if (continuation.second_path.empty()) return TrimBlanks(first).empty() ? "" : first;
-    const std::string second = GetPathValue(base, continuation.second_path);
-    return TrimBlanks(first + second).empty() ? "" : first + " " + second;
 }
 
 }  // namespace
@@ -51,7 +41,10 @@ int WriteNumberedTable(TIniControl& ini, XmlNode parent, const NumberedTable& ta
             WriteRow(ini, section, row, column.row);
             if (table.slot_order == SlotOrder::kWriteThenAdd) AddIntoSlot(totals, column, row);
         }
-        const std::string continuation = ContinuationText(table.continuation, row);
+        const std::string continuation =
+            table.continuation.parts.empty()
+                ? std::string()
+                : JoinedText(ContinuationBase(table.continuation, row), table.continuation.parts);
         if (continuation.empty()) continue;
         const std::string next = RowSection(table.section, ++n);
         ini.WriteValue(next, "SrNo", ".");

@@ -9,13 +9,14 @@ namespace {
 using test::CrLf;
 using test::Fill;
 
-std::string KeyPerson(std::string_view name, std::string_view city) {
+std::string KeyPerson(std::string_view name, std::string_view city, std::string_view pin = "") {
     return "<ITRForm:KeyPersons><ITRForm:PersonName>" + std::string(name) +
            "</ITRForm:PersonName><ITRForm:Designation>DIRECTOR</ITRForm:Designation>"
            "<ITRForm:AddressDetail><ITRForm:AddrDetail>7 HILL VIEW</ITRForm:AddrDetail>"
            "<ITRForm:CityOrTownOrDistrict>" +
-           std::string(city) +
-           "</ITRForm:CityOrTownOrDistrict></ITRForm:AddressDetail>"
+           std::string(city) + "</ITRForm:CityOrTownOrDistrict><ITRForm:PinCode>" +
+           std::string(pin) +
+           "</ITRForm:PinCode></ITRForm:AddressDetail>"
            "<ITRForm:KeyPerPAN>ABCPD1234E</ITRForm:KeyPerPAN></ITRForm:KeyPersons>";
 }
 
@@ -23,14 +24,14 @@ TEST(CompanyParticulars, KeyPersonsAreNumberedWithoutGaps) {
     const auto filled = Fill(FillKeyPersons, 6, 2009,
                              "<ITRForm:PartA_GEN2For6>" + KeyPerson("ANIL JOSHI", "MUMBAI") +
                                  "<ITRForm:AuditInfo/>" + KeyPerson("RITA JOSHI", "") +
-                                 "<ITRForm:ShareHolderInfo/>" + KeyPerson("VIJAY NAIR", "THANE") +
+                                 "<ITRForm:ShareHolderInfo/>" + KeyPerson("VIJAY NAIR", "THANE", "400601") +
                                  "</ITRForm:PartA_GEN2For6>");
     EXPECT_EQ(filled.text,
               CrLf({"[PART-A-KEYPERSON-1]", "SrNo=1", "Name=ANIL JOSHI", "Designation=DIRECTOR",
                     "Address=7 HILL VIEW MUMBAI", "PAN=ABCPD1234E", "[PART-A-KEYPERSON-2]",
-                    "SrNo=2", "Name=RITA JOSHI", "Designation=DIRECTOR", "Address=7 HILL VIEW ",
+                    "SrNo=2", "Name=RITA JOSHI", "Designation=DIRECTOR", "Address=7 HILL VIEW",
                     "PAN=ABCPD1234E", "[PART-A-KEYPERSON-3]", "SrNo=3", "Name=VIJAY NAIR",
-                    "Designation=DIRECTOR", "Address=7 HILL VIEW THANE", "PAN=ABCPD1234E"}));
+                    "Designation=DIRECTOR", "Address=7 HILL VIEW THANE 400601", "PAN=ABCPD1234E"}));
 }
 
 TEST(CompanyParticulars, Shareholders) {
