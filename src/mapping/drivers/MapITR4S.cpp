@@ -3,6 +3,7 @@
 #include "mapping/fill/BoxRowGroups.h"
 #include "mapping/fill/KeyTable.h"
 #include "mapping/fill/PersonalBoxes.h"
+#include "mapping/fill/ReturnSections.h"
 #include "mapping/fill/TaxPaymentSchedules.h"
 #include "xml/Lookups.h"
 
@@ -32,7 +33,7 @@ constexpr KeyRow kBoxKeys[] = {
     {"A20c", "ITRForm:FilingStatus/ITRForm:ResidentialStatus", Conv::kFlagFirstThree, "NOR"},
     {"A21a", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "11"},
     {"A21b", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "12"},
-    {"A21c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "16"},
+    {"A21c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlagOneOf, kRevisedReturnCodes},
     {"A21d", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "13"},
     {"A21e", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "14"},
     {"A21f", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "15"},

@@ -33,6 +33,15 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
             return Flag(text, row.arg);
         case Conv::kFlagFirstThree:
             return FlagOnFirstThree(text, row.arg);
+        case Conv::kFlagAnyCase:
+            return FlagAnyCase(text, row.arg);
+        case Conv::kFlagOneOf:
+            return FlagOneOf(text, row.arg);
+        case Conv::kPhone: {
+            const std::string std_code = GetPathValue(base, row.arg);
+            if (TrimBlanks(std_code).empty()) return text;
+            return TrimBlanks(text).empty() ? std_code : std_code + "-" + text;
+        }
         case Conv::kSignSplit:
             return SplitSign(text).letters;
         case Conv::kRefundTest:

@@ -24,6 +24,9 @@ enum class Conv : std::uint8_t {
     kCompactDate,     // yyyy-mm-dd to the boxed digits of ddmmyyyy
     kFlag,            // "1" when the text equals `arg`, else "0"
     kFlagFirstThree,  // the same on the first three characters, upper-cased
+    kFlagAnyCase,     // the same on the whole text, trimmed and upper-cased
+    kFlagOneOf,       // "1" when the text equals one of the blank-separated codes of `arg`
+    kPhone,           // the number with its STD code at `arg` before it: "080-23445570"
     kSignSplit,       // writes key+"a" ("-" for a negative amount, else nothing) and key+"b"
     kRefundTest,      // "1" when the amount sorts after "0"
     kNilTest,         // "1" when this amount and the one at `arg` add up to 0
@@ -73,7 +76,7 @@ struct KeyRow {
     std::string_view key;
     std::string_view path;
     Conv conv = Conv::kAsIs;
-    std::string_view arg = {};  // the flag's code; the nil test's second amount
+    std::string_view arg = {};  // the flag's code; the nil test's second amount; the STD code
     When when = kAlways;
 };
 

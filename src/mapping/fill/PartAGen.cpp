@@ -6,6 +6,7 @@
 #include "convert/Conversions.h"
 #include "mapping/Courtesy.h"
 #include "mapping/fill/KeyTable.h"
+#include "mapping/fill/ReturnSections.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -25,6 +26,7 @@ constexpr KeyRow kIdentity[] = {
     {"pi_LastName", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kIndividuals},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kIndividuals},
     {"pi_Name", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kFirms},
+    {"pi_OldName", "ITRForm:AssesseeName/ITRForm:OrgOldName", Conv::kAsIs, {}, kFirms},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kFirms},
     {"pi_Address1", "ITRForm:Address/ITRForm:ResidenceNo"},
     {"pi_Address2", "ITRForm:Address/ITRForm:ResidenceName"},
@@ -34,7 +36,8 @@ constexpr KeyRow kIdentity[] = {
     {"pi_State", "ITRForm:Address/ITRForm:StateCode", Conv::kStateName},
     {"pi_Pin", "ITRForm:Address/ITRForm:PinCode"},
     {"pi_Email", "ITRForm:Address/ITRForm:EmailAddress"},
-    {"pi_Phone", "ITRForm:Address/ITRForm:Phone/ITRForm:PhoneNo"},
+    {"pi_Phone", "ITRForm:Address/ITRForm:Phone/ITRForm:PhoneNo", Conv::kPhone,
+     "ITRForm:Address/ITRForm:Phone/ITRForm:STDcode"},
     {"pi_Mobile", "ITRForm:Address/ITRForm:MobileNo", Conv::kAsIs, {}, When{.from_year = 2011}},
     {"pi_DOB", "ITRForm:DOB", Conv::kDateByPosition, {}, kIndividuals},
     {"pi_DOB", "ITRForm:DateOFFormOrIncorp", Conv::kDateByPosition, {}, kFirms},
@@ -43,8 +46,8 @@ constexpr KeyRow kIdentity[] = {
     {"pi_Category1", "ITRForm:EmployerCategory", Conv::kFlag, "GOV", kIndividuals},
     {"pi_Category2", "ITRForm:EmployerCategory", Conv::kFlag, "PSU", kIndividuals},
     {"pi_Category3", "ITRForm:EmployerCategory", Conv::kFlag, "OTH", kIndividuals},
-    {"pi_Sex1", "ITRForm:Gender", Conv::kFlag, "M", kIndividuals},
-    {"pi_Sex2", "ITRForm:Gender", Conv::kFlag, "F", kIndividuals},
+    {"pi_Sex1", "ITRForm:Gender", Conv::kFlagAnyCase, "M", kIndividuals},
+    {"pi_Sex2", "ITRForm:Gender", Conv::kFlagAnyCase, "F", kIndividuals},
     {"pi_Status1", "ITRForm:Status", Conv::kFlag, "I", kIndividuals},
     {"pi_Status2", "ITRForm:Status", Conv::kFlag, "H", kIndividuals},
 };
@@ -67,13 +70,13 @@ constexpr KeyRow kFilingStatus[] = {
     {"fs_Section", "ITRForm:ReturnFileSec", Conv::kAsIs, {}, kIndividuals},
     {"fs_Section1", "ITRForm:ReturnFileSec", Conv::kFlag, "11", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Section2", "ITRForm:ReturnFileSec", Conv::kFlag, "12", FormsFrom({1, 2, 3, 4}, 2011)},
-    {"fs_Section3", "ITRForm:ReturnFileSec", Conv::kFlag, "16", FormsFrom({1, 2, 3, 4}, 2011)},
+    {"fs_Section3", "ITRForm:ReturnFileSec", Conv::kFlagOneOf, kRevisedReturnCodes, FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice1", "ITRForm:ReturnFileSec", Conv::kFlag, "13", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice2", "ITRForm:ReturnFileSec", Conv::kFlag, "14", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice3", "ITRForm:ReturnFileSec", Conv::kFlag, "15", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Section1", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "11", FormsFrom({5, 6}, 2011)},
     {"fs_Section2", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "12", FormsFrom({5, 6}, 2011)},
-    {"fs_Section3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "16", FormsFrom({5, 6}, 2011)},
+    {"fs_Section3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlagOneOf, kRevisedReturnCodes, FormsFrom({5, 6}, 2011)},
     {"fs_Notice1", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "13", FormsFrom({5, 6}, 2011)},
     {"fs_Notice2", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "14", FormsFrom({5, 6}, 2011)},
     {"fs_Notice3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "15", FormsFrom({5, 6}, 2011)},

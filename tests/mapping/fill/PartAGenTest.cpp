@@ -73,7 +73,7 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     EXPECT_EQ(
         written,
         CrLf({"[PART-A-GEN]", "AssessmentYear=2011-2012", "FinancialYear=2010-2011",
-              "pi_Name=SHAH AND SONS", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
+              "pi_Name=SHAH AND SONS", "pi_OldName=", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
               "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
               "pi_Pin=", "pi_Email=", "pi_Phone=", "pi_Mobile=9898098980", "pi_DOB=01-04-1998",
               "pi_Status=FIRM", "pi_Section1=12", "pi_Section2=NA", "fs_Ward=WARD 3(1)",
@@ -91,6 +91,48 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
               "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0", "si_Tot_1=0", "tcs_Tot_1=0",
               "tcs_Tot_2=0", "tcs_Tot_3=0", "fbt_Tot_1=0"}) +
             std::string(kCourtesy));
+}
+
+// The telephone number prints with its STD code; a gender in lower case ticks
+// its box; a revised return of 2011-12 filed under section code 17 ticks
+// "Revised Return - 139(5)" as one under 16 does.
+TEST(FillPartAGen, PhoneGenderAndRevisedReturnOfIndividuals) {
+    struct Case {
+        const char* name;
+        const char* personal;  // inside ITRForm:PersonalInfo
+        const char* section;   // ITRForm:ReturnFileSec
+        int year;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"STD code and number",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
+         "<ITRForm:PhoneNo>23445570</ITRForm:PhoneNo></ITRForm:Phone></ITRForm:Address>",
+         "11", 2009, {"pi_Phone=080-23445570"}},
+        {"number alone", "<ITRForm:Address><ITRForm:Phone><ITRForm:PhoneNo>23445570</ITRForm:PhoneNo>"
+         "</ITRForm:Phone></ITRForm:Address>", "11", 2009, {"pi_Phone=23445570"}},
+        {"STD code alone", "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
+         "</ITRForm:Phone></ITRForm:Address>", "11", 2009, {"pi_Phone=080"}},
+        {"lower-case male", "<ITRForm:Gender>m</ITRForm:Gender>", "11", 2010,
+         {"pi_Sex1=1", "pi_Sex2=0"}},
+        {"female with blanks", "<ITRForm:Gender> F </ITRForm:Gender>", "11", 2010,
+         {"pi_Sex1=0", "pi_Sex2=1"}},
+        {"other gender text", "<ITRForm:Gender>X</ITRForm:Gender>", "11", 2010,
+         {"pi_Sex1=0", "pi_Sex2=0"}},
+        {"revised under 16", "", "16", 2011, {"fs_Section1=0", "fs_Section3=1", "fs_Notice1=0"}},
+        {"revised under 17", "", "17", 2011, {"fs_Section3=1", "fs_Notice1=0"}},
+        {"before the due date", "", "11", 2011, {"fs_Section1=1", "fs_Section3=0"}},
+    };
+    for (const Case& c : cases) {
+        const std::string written = PartAGen(
+            std::string("<R><ITR2FORM:ITR2><ITRForm:PartA_GEN1><ITRForm:PersonalInfo>") +
+                c.personal + "</ITRForm:PersonalInfo><ITRForm:FilingStatus><ITRForm:ReturnFileSec>" +
+                c.section + "</ITRForm:ReturnFileSec></ITRForm:FilingStatus>"
+                            "</ITRForm:PartA_GEN1></ITR2FORM:ITR2></R>",
+            2, c.year);
+        for (const std::string& key : c.expected)
+            EXPECT_NE(written.find("\n" + key + "\r"), std::string::npos) << c.name << ": " << key;
+    }
 }
 
 TEST(FillPartAGen, CompanyParticularsOfItr6) {
