@@ -26,7 +26,7 @@ constexpr KeyRow kIdentity[] = {
     {"pi_LastName", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kIndividuals},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kIndividuals},
     {"pi_Name", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kFirms},
-    {"pi_OldName", "ITRForm:AssesseeName/ITRForm:OrgOldName", Conv::kAsIs, {}, kFirms},
+    {"pi_oName", "ITRForm:AssesseeName/ITRForm:OrgOldName", Conv::kAsIs, {}, kFirms},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kFirms},
     {"pi_Address1", "ITRForm:Address/ITRForm:ResidenceNo"},
     {"pi_Address2", "ITRForm:Address/ITRForm:ResidenceName"},

@@ -73,7 +73,7 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     EXPECT_EQ(
         written,
         CrLf({"[PART-A-GEN]", "AssessmentYear=2011-2012", "FinancialYear=2010-2011",
-              "pi_Name=SHAH AND SONS", "pi_OldName=", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
+              "pi_Name=SHAH AND SONS", "pi_oName=", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
               "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
               "pi_Pin=", "pi_Email=", "pi_Phone=", "pi_Mobile=9898098980", "pi_DOB=01-04-1998",
               "pi_Status=FIRM", "pi_Section1=12", "pi_Section2=NA", "fs_Ward=WARD 3(1)",
