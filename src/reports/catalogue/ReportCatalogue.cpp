@@ -58,29 +58,29 @@ constexpr DatasetSpec kITR1_2010[] = {kPartAGen, kPartB, kScheduleIT, kScheduleT
 constexpr DatasetSpec kITR1_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2};
 constexpr DatasetSpec kITR2[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                  kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
-                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1};
+                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1, kScheduleS};
 constexpr DatasetSpec kITR2_2010[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1,
-                                      kDetail};
+                                      kDetail, kScheduleS};
 constexpr DatasetSpec kITR3[] = {kPartAGen,     kPartB,         kScheduleHP,   kScheduleCG,
                                  kScheduleCYLA, kScheduleVIA,   kScheduleSPI,  kScheduleSI,
                                  kScheduleIT,   kScheduleTDS1,  kScheduleTDS2, kScheduleHP1,
-                                 kScheduleIF,   kScheduleBPRows};
+                                 kScheduleIF,   kScheduleBPRows, kScheduleS};
 constexpr DatasetSpec kITR3_2010[] = {kPartAGen,     kPartB,          kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,    kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
-                                      kScheduleIF,   kScheduleBPRows, kDetail};
+                                      kScheduleIF,   kScheduleBPRows, kDetail, kScheduleS};
 constexpr DatasetSpec kITR4[] = {kPartAGen,     kPartABS,      kPartAPNL,     kPartAOI,
                                  kPartAQD,      kPartB,        kScheduleHP,   kScheduleBP,
                                  kScheduleDPM,  kScheduleESR,  kScheduleCYLA, kSchedule10A,
                                  kScheduleSPI,  kScheduleSI,   kScheduleIF,   kScheduleIT,
-                                 kScheduleTDS1, kScheduleTDS2, kScheduleTCS,  kScheduleHP1};
+                                 kScheduleTDS1, kScheduleTDS2, kScheduleTCS,  kScheduleHP1, kScheduleS};
 constexpr DatasetSpec kITR4_2010[] = {
     kPartAGen,    kPartABS,     kPartAPNL,    kPartAOI,     kPartAQD,      kPartB,
     kScheduleHP,  kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
     kScheduleSPI, kScheduleSI,  kScheduleIF,  kScheduleIT,  kScheduleTDS1, kScheduleTDS2,
-    kScheduleTCS, kScheduleHP1, kDetail,      kSchedulePNL1};
+    kScheduleTCS, kScheduleHP1, kDetail,      kSchedulePNL1, kScheduleS};
 constexpr DatasetSpec kITR4s_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2,
                                        kScheduleTCS};
 constexpr DatasetSpec kITR5[] = {kPartAGen,      kPartABS,      kPartAPNL,     kPartAOI,

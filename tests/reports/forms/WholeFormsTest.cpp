@@ -77,13 +77,14 @@ std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
 // Every key that the mapping writes for a return is read by some object of
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
-// have no verification sheet of their own. A third house property of ITR-2 and
+// have no verification sheet of their own, nor a serial number over the
+// employers' blocks of Schedule S. A third house property of ITR-2 and
 // ITR-3 lands in the block of the totals, which the form prints; its own items
 // have no place. The ITR-8, drawn once for every year, chooses no verification
 // and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
-    const std::set<std::string> newer = {"user"};
-    const std::set<std::string> older = {"user", "isverification"};
+    const std::set<std::string> newer = {"user", "dsschedule_s.srno"};
+    const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno"};
     std::set<std::string> third_house = older;
     for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "d", "e", "f", "g", "h", "i"})
         third_house.insert(std::string("hp_3") + item);
@@ -280,7 +281,7 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 // of Schedule SI on a sheet of their own, the rebate under section 88E taking
 // the room on the sheet before, and the form starting Schedule EI on a new one.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 24}};
+    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 25}};
     const QtTextMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
