@@ -78,16 +78,11 @@ std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
 // have no verification sheet of their own, nor a serial number over the
-// employers' blocks of Schedule S. A third house property of ITR-2 and
-// ITR-3 lands in the block of the totals, which the form prints; its own items
-// have no place. The ITR-8, drawn once for every year, chooses no verification
-// and prints no PAN of the one who verifies.
+// employers' blocks of Schedule S. The ITR-8, drawn once for every year,
+// chooses no verification and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     const std::set<std::string> newer = {"user", "dsschedule_s.srno"};
     const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno"};
-    std::set<std::string> third_house = older;
-    for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "d", "e", "f", "g", "h", "i"})
-        third_house.insert(std::string("hp_3") + item);
     struct Case {
         std::string fixture;
         std::string form;
@@ -95,7 +90,7 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         std::set<std::string> unprinted;
     };
     std::vector<Case> cases = {
-        {"itr2-2008.xml", "ITR2", 2008, older}, {"itr2-2009.xml", "ITR2", 2009, third_house},
+        {"itr2-2008.xml", "ITR2", 2008, older}, {"itr2-2009.xml", "ITR2", 2009, older},
         {"itr2-2010.xml", "ITR2", 2010, newer}, {"itr2-2011.xml", "ITR2", 2011, newer},
         {"itr3-2008.xml", "ITR3", 2008, older}, {"itr3-2009.xml", "ITR3", 2009, older},
         {"itr3-2010.xml", "ITR3", 2010, newer}, {"itr3-2011.xml", "ITR3", 2011, newer},
