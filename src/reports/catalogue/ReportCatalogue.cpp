@@ -17,7 +17,9 @@ constexpr DatasetSpec kPartB{"dsPartB", kSingle, "PART-B"};
 constexpr DatasetSpec kPartABS{"dsPartA_BS", kSingle, "PART-A-BS"};
 constexpr DatasetSpec kPartAPNL{"dsPartA_PNL", kSingle, "PART-A-PNL"};
 constexpr DatasetSpec kPartAOI{"dsPartA_OI", kSingle, "PART-A-OI"};
-constexpr DatasetSpec kPartAQD{"dsPartA_QD", kSingle, "PART-A-QD"};
+constexpr DatasetSpec kPartAQDTrading{"dsPartA_QD_Trading", kNumbered, "PART-A-QD-TRADING-"};
+constexpr DatasetSpec kPartAQDRaw{"dsPartA_QD_Raw", kNumbered, "PART-A-QD-RAW-"};
+constexpr DatasetSpec kPartAQDFinished{"dsPartA_QD_Finished", kNumbered, "PART-A-QD-FINISHED-"};
 constexpr DatasetSpec kScheduleHP{"dsSchedule_HP", kSingle, "SCHEDULE-HP"};
 constexpr DatasetSpec kScheduleCG{"dsSchedule_CG", kSingle, "SCHEDULE-CG"};
 constexpr DatasetSpec kScheduleCYLA{"dsSchedule_CYLA", kSingle, "SCHEDULE-CYLA"};
@@ -72,34 +74,34 @@ constexpr DatasetSpec kITR3_2010[] = {kPartAGen,     kPartB,          kScheduleH
                                       kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
                                       kScheduleIF,   kScheduleBPRows, kDetail, kScheduleS};
 constexpr DatasetSpec kITR4[] = {kPartAGen,     kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQD,      kPartB,        kScheduleHP,   kScheduleBP,
+                                 kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,        kScheduleHP,   kScheduleBP,
                                  kScheduleDPM,  kScheduleESR,  kScheduleCYLA, kSchedule10A,
                                  kScheduleSPI,  kScheduleSI,   kScheduleIF,   kScheduleIT,
                                  kScheduleTDS1, kScheduleTDS2, kScheduleTCS,  kScheduleHP1, kScheduleS};
 constexpr DatasetSpec kITR4_2010[] = {
-    kPartAGen,    kPartABS,     kPartAPNL,    kPartAOI,     kPartAQD,      kPartB,
+    kPartAGen,    kPartABS,     kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
     kScheduleHP,  kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
     kScheduleSPI, kScheduleSI,  kScheduleIF,  kScheduleIT,  kScheduleTDS1, kScheduleTDS2,
     kScheduleTCS, kScheduleHP1, kDetail,      kSchedulePNL1, kScheduleS};
 constexpr DatasetSpec kITR4s_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2,
                                        kScheduleTCS};
 constexpr DatasetSpec kITR5[] = {kPartAGen,      kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQD,       kPartB,        kScheduleHP,   kScheduleBP,
+                                 kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,       kPartB,        kScheduleHP,   kScheduleBP,
                                  kScheduleDPM,   kScheduleESR,  kScheduleCYLA, kSchedule10A,
                                  kPartAPartners, kScheduleSI,   kScheduleFBT,  kScheduleIT,
                                  kScheduleFBI,   kScheduleTDS2, kScheduleTCS,  kScheduleHP1};
 constexpr DatasetSpec kITR5_2010[] = {
-    kPartAGen,      kPartABS,     kPartAPNL,    kPartAOI,     kPartAQD,      kPartB,
+    kPartAGen,      kPartABS,     kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
     kScheduleHP,    kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
     kPartAPartners, kScheduleSI,  kScheduleFBT, kScheduleIT,  kScheduleFBI,  kScheduleTDS2,
     kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
 constexpr DatasetSpec kITR6[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQD,      kPartB,
+    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
     kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
     kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
     kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP};
 constexpr DatasetSpec kITR6_2010[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQD,      kPartB,
+    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
     kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
     kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
     kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP, kSchedulePNL1};

@@ -55,7 +55,10 @@ const std::string kITR2 =
     kTax + " dsSchedule_HP1=SCHEDULE-HP-*";
 const std::string kITR3 = kITR2 + " dsSchedule_IF=SCHEDULE-IF-* dsSchedule_BP=SCHEDULE-BP-*";
 const std::string kAccounts =
-    " dsPartA_BS=PART-A-BS dsPartA_PNL=PART-A-PNL dsPartA_OI=PART-A-OI dsPartA_QD=PART-A-QD" + kB +
+    " dsPartA_BS=PART-A-BS dsPartA_PNL=PART-A-PNL dsPartA_OI=PART-A-OI"
+    " dsPartA_QD_Trading=PART-A-QD-TRADING-* dsPartA_QD_Raw=PART-A-QD-RAW-*"
+    " dsPartA_QD_Finished=PART-A-QD-FINISHED-*" +
+    kB +
     " dsSchedule_HP=SCHEDULE-HP dsSchedule_BP=SCHEDULE-BP dsSchedule_DPM=SCHEDULE-DPM"
     " dsSchedule_ESR=SCHEDULE-ESR dsSchedule_CYLA=SCHEDULE-CYLA dsSchedule_10A=SCHEDULE-10A";
 const std::string kITR4 =
