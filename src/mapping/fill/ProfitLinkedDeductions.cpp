@@ -120,15 +120,22 @@ constexpr KeyRow kSchedule80IC[] = {
 // clang-format on
 
 // clang-format off
+// The company schema (firms and companies) names the incomes of 1i and 1ii
+// after the clauses of section 88E.
+constexpr When kIndividual = Forms({4});
+constexpr When kFirmOrCompany = Forms({5, 6});
 constexpr KeyRow kScheduleSTT[] = {
-    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBus", kAmount},
-    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBus", kAmount},
+    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBus", kAmount, {}, kIndividual},
+    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBusUsA34", kAmount, {}, kFirmOrCompany},
+    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBus", kAmount, {}, kIndividual},
+    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBusUsB38", kAmount, {}, kFirmOrCompany},
     {"sttr_1iii", "ITRForm:IncChrgSTT/ITRForm:TotChrgAmtSTT", kAmount},
     {"sttr_2", "ITRForm:TaxPaySTTAvgRate", kAmount},
     {"sttr_3", "ITRForm:STTPaid", kAmount},
     {"sttr_4", "ITRForm:RebateUs88E", kAmount},
 };
 // clang-format on
+static_assert(!HasOverlappingKeys(kScheduleSTT));
 
 // Writes the undertakings of one group and its total, adding each amount
 // written into the group sum and into `schedule_total`. A group without its

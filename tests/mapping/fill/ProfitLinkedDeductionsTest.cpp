@@ -145,18 +145,32 @@ TEST(Schedule80IA, EachScheduleIsSkippedWhenAbsent) {
     EXPECT_EQ(section[17], "80IC_5=Nil");
 }
 
-TEST(ScheduleSTT, ScheduleElementByForm) {
-    const std::string stt =
-        "<ITRForm:IncChrgSTT><ITRForm:STTNonSpecBus>2000</ITRForm:STTNonSpecBus></"
-        "ITRForm:IncChrgSTT>"
-        "<ITRForm:STTPaid>25</ITRForm:STTPaid>";
-    const std::string individual = "<ITRForm:ScheduleSTTR>" + stt + "</ITRForm:ScheduleSTTR>";
-    const std::string corporate = "<ITRForm:ScheduleSTTC>" + stt + "</ITRForm:ScheduleSTTC>";
-    const std::vector<std::string> expected = {"sttr_1i=2000", "sttr_1ii=Nil", "sttr_1iii=Nil",
+// Individuals file Schedule STTR, firms and companies Schedule STTC, whose
+// company schema names the incomes of 1i and 1ii after the clauses of section
+// 88E; the other form's names are not read.
+TEST(ScheduleSTT, ScheduleAndElementsByForm) {
+    const auto stt = [](const char* non_speculative, const char* speculative) {
+        return std::string("<ITRForm:IncChrgSTT><ITRForm:") + non_speculative +
+               ">2000</ITRForm:" + non_speculative + "><ITRForm:" + speculative +
+               ">700</ITRForm:" + speculative + "></ITRForm:IncChrgSTT>"
+               "<ITRForm:STTPaid>25</ITRForm:STTPaid>";
+    };
+    const std::string individual = "<ITRForm:ScheduleSTTR>" +
+                                   stt("STTNonSpecBus", "STTSpecBus") + "</ITRForm:ScheduleSTTR>";
+    const std::string corporate = "<ITRForm:ScheduleSTTC>" +
+                                  stt("STTNonSpecBusUsA34", "STTSpecBusUsB38") +
+                                  "</ITRForm:ScheduleSTTC>";
+    const std::string corporate_with_individual_names =
+        "<ITRForm:ScheduleSTTC>" + stt("STTNonSpecBus", "STTSpecBus") + "</ITRForm:ScheduleSTTC>";
+    const std::vector<std::string> expected = {"sttr_1i=2000", "sttr_1ii=700", "sttr_1iii=Nil",
                                                "sttr_2=Nil",   "sttr_3=25",    "sttr_4=Nil"};
     EXPECT_EQ(Fill(FillScheduleSTT, 4, 2009, individual).Section("SCHEDULE-10A"), expected);
     EXPECT_EQ(Fill(FillScheduleSTT, 5, 2009, corporate).Section("SCHEDULE-10A"), expected);
     EXPECT_EQ(Fill(FillScheduleSTT, 6, 2009, corporate).Section("SCHEDULE-10A"), expected);
+    EXPECT_EQ(Fill(FillScheduleSTT, 6, 2009, corporate_with_individual_names)
+                  .Section("SCHEDULE-10A")
+                  .front(),
+              "sttr_1i=Nil");
     EXPECT_EQ(Fill(FillScheduleSTT, 6, 2009, individual).text, "");
     EXPECT_EQ(Fill(FillScheduleSTT, 4, 2009, corporate).text, "");
 }

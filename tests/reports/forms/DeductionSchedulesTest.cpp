@@ -51,10 +51,8 @@ TEST(DeductionSchedules, EveryKeyOfTheSchedulesHasItsPlace) {
         for (const DatasetField& key :
              test::StagedKeys(test::ReadFile(test::Stage(dir, r.fixture)), form_class)) {
             if (key.first != "dsSchedule_10A" || !IsDeductionKey(key.second)) continue;
-            // the forms of 2010-11 on have no Schedule 10A, and only the form of
-            // 2008-09 has the rebate under section 88E
-            const bool not_on_form = (r.year >= 2010 && key.second.starts_with("10a_")) ||
-                                     (r.year >= 2009 && key.second.starts_with("sttr_"));
+            // the forms of 2010-11 on have no schedule of the rebate under section 88E
+            const bool not_on_form = r.year >= 2010 && key.second.starts_with("sttr_");
             EXPECT_EQ(read.contains(key), !not_on_form) << key.second;
             checked.insert(key.second);
         }
@@ -84,6 +82,7 @@ TEST(DeductionSchedules, EachYearPrintsTheSchedulesOfItsFormInOrder) {
         "Schedule-80-IB (Deduction Under Section 80-IB)",
         "Schedule-80-IC/IE (Deduction Under Section 80IC/IE)"};
     const std::vector<std::string> newer = {
+        "Schedule-10A|Deduction under section 10A|",
         "Schedule-10AA|Deduction under section 10AA|",
         "Schedule-10B|Deduction under section 10B|",
         "Schedule-10BA|Deduction under section 10BA|",
@@ -95,9 +94,9 @@ TEST(DeductionSchedules, EachYearPrintsTheSchedulesOfItsFormInOrder) {
     with_rebate.push_back("Schedule-STTR - Rebate Under Section 88E");
     const std::vector<Case> cases = {
         {{"itr4-2008-full.xml", 2008}, with_rebate, {}},
-        {{"itr4-2009-full.xml", 2009}, older, {"Rebate Under Section 88E"}},
-        {{"itr4-2010-full.xml", 2010}, newer, {"Section 10A|", "Rebate Under Section 88E"}},
-        {{"itr4-2011-full.xml", 2011}, newer, {"Section 10A|", "Rebate Under Section 88E"}},
+        {{"itr4-2009-full.xml", 2009}, with_rebate, {}},
+        {{"itr4-2010-full.xml", 2010}, newer, {"Rebate Under Section 88E"}},
+        {{"itr4-2011-full.xml", 2011}, newer, {"Rebate Under Section 88E"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.fixture);

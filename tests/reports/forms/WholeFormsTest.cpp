@@ -48,14 +48,13 @@ std::string LongValues(const std::string& fixture) {
 }
 
 // The keys of an ITR-4 that its form of that year has no place for: the
-// undertakings of section 10A after 2009-10, the rebate under section 88E
-// after 2008-09, the transaction numbers of the TDS and TCS tables before
-// 2009-10, the original/revised row and its section of 2011-12, and the
-// brought-forward totals that row viii of Schedule BFLA repeats.
+// rebate under section 88E after 2009-10, the transaction numbers of the TDS
+// and TCS tables before 2009-10, the original/revised row and its section of
+// 2011-12, and the brought-forward totals that row viii of Schedule BFLA
+// repeats.
 std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names) {
     names.insert({"bfla_8a", "bfla_8b", "bfla_8c"});
-    if (year >= 2010) names.insert("10a_*");
-    if (year >= 2009) names.insert("sttr_*");
+    if (year >= 2010) names.insert("sttr_*");
     if (year == 2008) names.insert("utn");
     if (year == 2011) names.insert({"fs_original", "fs_revised", "fs_section"});
     return names;
@@ -64,13 +63,13 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
 // The keys of an ITR-5 or ITR-6 that its form of that year has no place for:
 // the brought-forward totals that rows vi and vii of Schedule BFLA repeat, the
 // transaction numbers of the TDS and TCS tables before 2009-10, and from
-// 2010-11, when the forms had neither, the undertakings of section 10A, the
-// rebate under section 88E and the fringe benefit tax payments, of which the
-// mapping still writes an empty row and its total.
+// 2010-11, when the forms had neither, the rebate under section 88E and the
+// fringe benefit tax payments, of which the mapping still writes an empty row
+// and its total.
 std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
     names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d"});
     if (year == 2008) names.insert("utn");
-    if (year >= 2010) names.insert({"10a_*", "sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
+    if (year >= 2010) names.insert({"sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
     return names;
 }
 
@@ -148,12 +147,12 @@ std::vector<std::string> BusinessScheduleOrder(int year) {
                                       "Schedule-ESR",  "Schedule-CG",
                                       "Schedule-OS",   "Schedule-CYLA",
                                       "Schedule-BFLA", "Schedule-CFL"};
-    if (older) order.push_back("Schedule-10A");
+    order.push_back("Schedule-10A");
     order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
                                "Schedule-80-IA", "Schedule-80-IB"});
     order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");
     order.push_back("Schedule-VI-A");
-    if (year == 2008) order.push_back("Schedule-STTR");
+    if (year <= 2009) order.push_back("Schedule-STTR");
     order.insert(order.end(), {"Schedule-SPI", "Schedule-SI"});
     if (older) {
         order.insert(order.end(), {"Schedule-EI", "Schedule-AIR", "Schedule-IF"});
@@ -183,7 +182,7 @@ std::vector<std::string> FirmOrCompanyScheduleOrder(const std::string& form, int
                  {"Verification", "Schedule-BA", "Schedule-HP", "Schedule-BP", "Schedule-DPM",
                   "Schedule-DOA", "Schedule-DEP", "Schedule-DCG", "Schedule-ESR", "Schedule-CG",
                   "Schedule-OS", "Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL"});
-    if (older) order.push_back("Schedule-10A");
+    order.push_back("Schedule-10A");
     order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
                                "Schedule-80-IA", "Schedule-80-IB"});
     order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");
@@ -271,12 +270,14 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 }
 
 // No text prints over another and no sheet is left nearly empty between two
-// full ones, with the usual values and with the longest. One known exception:
-// the ITR-4 of 2008-09 with every schedule filled leaves the last row and total
-// of Schedule SI on a sheet of their own, the rebate under section 88E taking
-// the room on the sheet before, and the form starting Schedule EI on a new one.
+// full ones, with the usual values and with the longest. Known exceptions:
+// the ITR-4 of 2008-09 and 2009-10 with every schedule filled leaves the last
+// row and total of Schedule SI on a sheet of their own, the rebate under
+// section 88E taking the room on the sheet before, and the form starting
+// Schedule EI on a new one.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 25}};
+    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 25},
+                                                                  {"itr4-2009-full.xml", 25}};
     const QtTextMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
