@@ -51,26 +51,27 @@ constexpr UndertakingSchedule kUndertakingSchedules[] = {
     {"ITRForm:Schedule10BA", kSchedule10BAGroups},
 };
 
-// A group of donees under section 80G: its element, the donee element and the
-// donee's name below it, the stem of its keys (also its total key) and the
-// element of its total. Group C also names the donee's PAN.
+// A group of donees under section 80G: its element, the stem of its keys
+// (also its total key) and the element of its total. The group whose donees
+// must be approved with a 100% deduction is group C of the forms of 2010-11
+// and 2011-12; its keys come after those of the three groups of the earlier
+// forms.
 struct DoneeGroup {
     std::string_view element;
-    std::string_view donee;
-    std::string_view name;
     std::string_view key;
     std::string_view total;
-    bool with_pan;
 };
 
 constexpr DoneeGroup kDoneeGroups[] = {
-    {"ITRForm:Don100Percent", "ITRForm:DoneeDetail", "ITRForm:DoneeName", "80G_A",
-     "ITRForm:TotDon100Percent", false},
-    {"ITRForm:Don50PercentNoApprReqd", "ITRForm:DoneeDetail", "ITRForm:DoneeName", "80G_B",
-     "ITRForm:TotDon50PercentNoApprReqd", false},
-    {"ITRForm:Don50PercentApprReqd", "ITRForm:DoneeWithPan", "ITRForm:DoneeWithPanName", "80G_C",
-     "ITRForm:TotDon50PercentApprReqd", true},
+    {"ITRForm:Don100Percent", "80G_A", "ITRForm:TotDon100Percent"},
+    {"ITRForm:Don50PercentNoApprReqd", "80G_B", "ITRForm:TotDon50PercentNoApprReqd"},
+    {"ITRForm:Don50PercentApprReqd", "80G_C", "ITRForm:TotDon50PercentApprReqd"},
+    {"ITRForm:Don100PercentApprReqd", "80G_D", "ITRForm:TotDon100PercentApprReqd"},
 };
+
+// A donee of any group, as the schemas name it with or without its PAN.
+constexpr std::string_view kDonee = "ITRForm:DoneeDetail";
+constexpr std::string_view kDoneeWithPan = "ITRForm:DoneeWithPan";
 
 // clang-format off
 constexpr KeyRow kSchedule80IA[] = {
@@ -158,26 +159,25 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
     ini.WriteValue(kSection, group.total_key, WholeOrNil(sum));
 }
 
-// Numbers the donees of a group from 1; any other element child is taken as
-// the total, so the last of them wins.
+// Numbers the donees of a group from 1: per donee its name (a), the amount
+// (b), its PAN as filed (c) and its address (d), then the group's total.
 void WriteDonees(TIniControl& ini, XmlNode group_element, const DoneeGroup& group) {
     int n = 0;
     for (const XmlNode child : group_element.children()) {
-        // Only elements count: a comment between the donees is no total.
         if (child.type() != pugi::node_element) continue;
-        if (NodeName(child) != group.donee) {
-            ini.WriteValue(kSection, group.key, AmountOrNil(GetNodeValue(child, group.total)));
-            continue;
-        }
+        const std::string name = NodeName(child);
+        if (name != kDonee && name != kDoneeWithPan) continue;
         const std::string stem = std::string(group.key) + std::to_string(++n);
-        ini.WriteValue(kSection, stem + "a", GetNodeValue(child, group.name));
+        const bool with_pan = name == kDoneeWithPan;
+        ini.WriteValue(kSection, stem + "a",
+                       GetNodeValue(child, with_pan ? "ITRForm:DoneeWithPanName" : "ITRForm:DoneeName"));
         ini.WriteValue(kSection, stem + "b",
                        AmountOrNil(GetNodeValue(child, "ITRForm:DonationAmt")));
-        if (group.with_pan) {
-            ini.WriteValue(kSection, stem + "c",
-                           AmountOrNil(GetNodeValue(child, "ITRForm:DoneePAN")));
-        }
+        ini.WriteValue(kSection, stem + "c", GetNodeValue(child, "ITRForm:DoneePAN"));
+        ini.WriteValue(kSection, stem + "d", JoinedText(child, kAddressParts));
     }
+    if (const XmlNode total = FindChild(group_element, group.total))
+        ini.WriteValue(kSection, group.key, AmountOrNil(ElementText(total)));
 }
 
 }  // namespace
@@ -205,6 +205,8 @@ void FillSchedule80G(TIniControl& ini, const ReturnContext& context) {
             WriteDonees(ini, element, group);
         }
     }
+    if (const XmlNode total = FindChild(schedule, "ITRForm:TotalDonationsUs80G"))
+        ini.WriteValue(kSection, "80G_Total", AmountOrNil(ElementText(total)));
 }
 
 void FillSchedule80IA(TIniControl& ini, const ReturnContext& context) {

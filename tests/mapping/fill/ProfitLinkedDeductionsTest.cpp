@@ -101,32 +101,44 @@ TEST(Schedule80G, DoneesAreNumberedWithoutLimit) {
                                  "<ITRForm:TotDon100Percent>28000</ITRForm:TotDon100Percent>"
                                  "</ITRForm:Don100Percent></ITRForm:Schedule80G>");
     const auto section = filled.Section("SCHEDULE-10A");
-    ASSERT_EQ(section.size(), 15U);
+    ASSERT_EQ(section.size(), 29U);
     EXPECT_EQ(section[0], "80G_A1a=TRUST 1");
-    EXPECT_EQ(section[13], "80G_A7b=7000");
-    EXPECT_EQ(section[14], "80G_A=28000");
+    EXPECT_EQ(section[25], "80G_A7b=7000");
+    EXPECT_EQ(section[28], "80G_A=28000");
 }
 
-TEST(Schedule80G, DoneesWithPanAndTheTotals) {
-    const auto filled =
-        Fill(FillSchedule80G, 6, 2010,
-             "<ITRForm:Schedule80G>"
-             "<ITRForm:Don50PercentApprReqd>"
-             "<ITRForm:DoneeWithPan><ITRForm:DoneeWithPanName>CITY HOSPITAL "
-             "SOCIETY</ITRForm:DoneeWithPanName>"
-             "<ITRForm:AddressDetail><ITRForm:AddrDetail>4 MALL "
-             "ROAD</ITRForm:AddrDetail></ITRForm:AddressDetail>"
-             "<ITRForm:DonationAmt>15000</ITRForm:DonationAmt></ITRForm:DoneeWithPan>"
-             "<!-- a comment is not the total -->"
-             "<ITRForm:TotDon50PercentApprReqd>15000</ITRForm:TotDon50PercentApprReqd>"
-             "</ITRForm:Don50PercentApprReqd>"
-             "<ITRForm:Don100Percent><ITRForm:TotDon100Percent>0</ITRForm:TotDon100Percent>"
-             "</ITRForm:Don100Percent>"
-             "<ITRForm:TotalDonationsUs80G>15000</ITRForm:TotalDonationsUs80G>"
-             "</ITRForm:Schedule80G>");
+// Every donee with its name, amount, PAN as filed (blank when the return has
+// none) and address; the group totals and the total of all donations, read by
+// their names whatever other elements a group holds.
+TEST(Schedule80G, DoneesWithAddressAndPanAndTheTotals) {
+    const auto filled = Fill(
+        FillSchedule80G, 6, 2010,
+        "<ITRForm:Schedule80G>"
+        "<ITRForm:Don50PercentApprReqd>"
+        "<ITRForm:DoneeWithPan><ITRForm:DoneeWithPanName>CITY HOSPITAL SOCIETY"
+        "</ITRForm:DoneeWithPanName><ITRForm:DoneePAN>AAATC1234D</ITRForm:DoneePAN>"
+        "<ITRForm:AddressDetail><ITRForm:AddrDetail>4 MALL ROAD</ITRForm:AddrDetail>"
+        "<ITRForm:CityOrTownOrDistrict>SHIMLA</ITRForm:CityOrTownOrDistrict>"
+        "<ITRForm:StateCode>13</ITRForm:StateCode><ITRForm:PinCode>171001</ITRForm:PinCode>"
+        "</ITRForm:AddressDetail>"
+        "<ITRForm:DonationAmt>15000</ITRForm:DonationAmt></ITRForm:DoneeWithPan>"
+        "<!-- a comment is not the total -->"
+        "<ITRForm:TotDon50PercentApprReqd>15000</ITRForm:TotDon50PercentApprReqd>"
+        "<ITRForm:TotEligibleDon50PercentApprReqd>7500</ITRForm:TotEligibleDon50PercentApprReqd>"
+        "</ITRForm:Don50PercentApprReqd>"
+        "<ITRForm:Don100Percent><ITRForm:TotDon100Percent>0</ITRForm:TotDon100Percent>"
+        "</ITRForm:Don100Percent>"
+        "<ITRForm:Don100PercentApprReqd><ITRForm:DoneeWithPan><ITRForm:DoneeWithPanName>"
+        "SCHOOL TRUST</ITRForm:DoneeWithPanName><ITRForm:DonationAmt>600</ITRForm:DonationAmt>"
+        "</ITRForm:DoneeWithPan></ITRForm:Don100PercentApprReqd>"
+        "<ITRForm:TotalDonationsUs80G>15600</ITRForm:TotalDonationsUs80G>"
+        "</ITRForm:Schedule80G>");
     EXPECT_EQ(filled.Section("SCHEDULE-10A"),
-              (std::vector<std::string>{"80G_A=Nil", "80G_C1a=CITY HOSPITAL SOCIETY",
-                                        "80G_C1b=15000", "80G_C1c=Nil", "80G_C=15000"}));
+              (std::vector<std::string>{
+                  "80G_A=Nil", "80G_C1a=CITY HOSPITAL SOCIETY", "80G_C1b=15000",
+                  "80G_C1c=AAATC1234D", "80G_C1d=4 MALL ROAD SHIMLA HIMACHAL PRADESH 171001",
+                  "80G_C=15000", "80G_D1a=SCHOOL TRUST", "80G_D1b=600", "80G_D1c=", "80G_D1d=",
+                  "80G_Total=15600"}));
     EXPECT_EQ(Fill(FillSchedule80G, 6, 2010, "<ITRForm:Schedule80IA/>").text, "");
 }
 

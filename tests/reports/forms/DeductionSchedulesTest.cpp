@@ -111,8 +111,9 @@ TEST(DeductionSchedules, EachYearPrintsTheSchedulesOfItsFormInOrder) {
 
 // The donees whose donee must be approved, with their PAN, are group C of the
 // forms of 2008-09 and 2009-10 and group D (50% subject to qualifying limit)
-// of the later forms, whose group C no return fills. The group prints five
-// donees, each on its numbered row with its PAN and amount, and its total.
+// of the later forms, whose group C holds the donees approved for a 100%
+// deduction. The group prints five donees, each with its serial number, PAN
+// and amount beside its name and its address under the name, and its total.
 TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
     struct Case {
         Return r;
@@ -127,28 +128,30 @@ TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
         {{"itr4-2008-full.xml", 2008},
          c,
          "Total donations (A + B + C)",
-         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|19800|",
-          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|6400|",
-          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|11000|", "vi|Total|58900|"}},
+         {"SHRI GOVIND DEV TEMPLE TRUST|\ni|AAATS1234K|19800|\nTEMPLE STREET LUDHIANA PUNJAB 141002|",
+          "SEVA SADAN RURAL HEALTH SOCIETY|\niv|AAAAS5521N|6400|",
+          "VIDYA JYOTHI SCHOOL BUILDING TRUST|\nv|AAATV6632P|11000|", "vi|Total|58900|"}},
         {{"itr4-2009-full.xml", 2009},
          c,
          "Total donations (A + B + C)",
-         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|5200|",
-          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|3500|",
-          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|4100|", "vi|Total|27600|"}},
+         {"SHRI GOVIND DEV TEMPLE TRUST|\ni|AAATS1234K|5200|",
+          "SEVA SADAN RURAL HEALTH SOCIETY|\niv|AAAAS5521N|3500|",
+          "VIDYA JYOTHI SCHOOL BUILDING TRUST|\nv|AAATV6632P|4100|", "vi|Total|27600|"}},
         {{"itr4-2010-full.xml", 2010},
          d,
          "Total donations (A + B + C + D)",
-         {"i|SHRI GOVIND DEV TEMPLE TRUST|AAATS1234K|13400|",
-          "iv|SEVA SADAN RURAL HEALTH SOCIETY|AAAAS5521N|9300|",
-          "v|VIDYA JYOTHI SCHOOL BUILDING TRUST|AAATV6632P|2500|", "vi|Total|40100|"}},
+         {"SHRI GOVIND DEV TEMPLE TRUST|\ni|AAATS1234K|13400|",
+          "SEVA SADAN RURAL HEALTH SOCIETY|\niv|AAAAS5521N|9300|",
+          "VIDYA JYOTHI SCHOOL BUILDING TRUST|\nv|AAATV6632P|2500|\nVIDYA VIHAR DEHRADUN "
+          "UTTARANCHAL 248001|",
+          "vi|Total|40100|"}},
         {{"itr4-2011-full-long.xml", 2011},
          d,
          "Total donations (A + B + C + D)",
-         {"iv|SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
-          "BLAIR|AAAAS5521N|123456789012345|",
-          "v|SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
-          "BLAIR|AAATV6632P|123456789012345|",
+         {"SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
+          "BLAIR|\niv|AAAAS5521N|123456789012345|",
+          "SRI LAKSHMI VENKATESWARA TEMPLE TRUST AND CHARITABLE DISPENSARY PORT "
+          "BLAIR|\nv|AAATV6632P|123456789012345|",
           "vi|Total|123456789012345|"}},
     };
     for (const Case& k : cases) {

@@ -276,8 +276,8 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 // section 88E taking the room on the sheet before, and the form starting
 // Schedule EI on a new one.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 25},
-                                                                  {"itr4-2009-full.xml", 25}};
+    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 26},
+                                                                  {"itr4-2009-full.xml", 26}};
     const QtTextMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
