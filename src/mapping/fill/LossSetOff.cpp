@@ -19,6 +19,7 @@ constexpr When kForms3To6 = Forms({3, 4, 5, 6});
 constexpr When kForms4To6 = Forms({4, 5, 6});
 constexpr When kForms5And6 = Forms({5, 6});
 constexpr When kForm6Before2011{.forms = FormBit(6), .to_year = 2010};
+constexpr When kForm6In2010{.forms = FormBit(6), .from_year = 2010, .to_year = 2010};
 constexpr When kForm6From2011 = FormsFrom({6}, 2011);
 
 // A row or column of a grid: its label in the cell keys (the row's digit, the
@@ -235,8 +236,9 @@ constexpr GridLine kCflColumns[] = {
     {"f", "", Forms({3})},
     {"f", "ITRForm:LTCGLossCF", kForms4To6},
     {"g", "ITRForm:OthSrcLossRaceHorseCF", Forms({3})},
-    {"g", "", Forms({4, 5})},
-    {"g", "", kForm6Before2011},
+    // the loss from a specified business (section 35AD), from 2010-11
+    {"g", "ITRForm:LossFrmSpecifiedBusCF", FormsFrom({4, 5}, 2010)},
+    {"g", "ITRForm:LossFrmSpecifiedBusCF", kForm6In2010},
     {"g", "ITRForm:OthSrcLossRaceHorseCF", kForm6From2011},
     {"h", "ITRForm:OthSrcLossRaceHorseCF", Forms({4, 5})},
     {"h", "ITRForm:OthSrcLossRaceHorseCF", kForm6Before2011},

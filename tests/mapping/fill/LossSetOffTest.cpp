@@ -175,8 +175,9 @@ const std::string kCfl = "<ITRForm:ScheduleCFL>" +
                          CarriedForwardRow("TotalOfBFLossesEarlierYrs", "LossSummaryDetail", 9) +
                          "</ITRForm:ScheduleCFL>";
 
-// The columns of the statement differ by form, and for ITR-6 by year; a
-// column the form prints as not applicable is "Nil".
+// The columns of the statement differ by form, and for ITR-4 to ITR-6 by
+// year: the loss from a specified business (section 35AD) has a column from
+// 2010-11 on, none before; a column the form prints as not applicable is "Nil".
 TEST(FillScheduleCFL, ColumnsOfEachLayout) {
     struct Case {
         int form;
@@ -197,19 +198,26 @@ TEST(FillScheduleCFL, ColumnsOfEachLayout) {
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9STCGLossCF",
                "cfl_9e=9LTCGLossCF", "cfl_9f=Nil", "cfl_9g=9OthSrcLossRaceHorseCF",
                "cfl_10b=Nil"})},
-        {4, 2011,
+        {4, 2009,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
-               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF", "cfl_1g=Nil",
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
                "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
-               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=Nil",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9h=9OthSrcLossRaceHorseCF",
+               "cfl_10b=Nil"})},
+        {5, 2011,
+         CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
+               "cfl_1g=1LossFrmSpecifiedBusCF", "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
+         CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=9LossFrmSpecifiedBusCF",
                "cfl_9h=9OthSrcLossRaceHorseCF", "cfl_10b=Nil"})},
         {6, 2010,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
-               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF", "cfl_1g=Nil",
-               "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
+               "cfl_1g=1LossFrmSpecifiedBusCF", "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
-               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=Nil",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=9LossFrmSpecifiedBusCF",
                "cfl_9h=9OthSrcLossRaceHorseCF", "cfl_10b=Nil"})},
         {6, 2011,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",

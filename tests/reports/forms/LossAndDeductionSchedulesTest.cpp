@@ -56,12 +56,13 @@ const std::vector<Return> kFullReturns = {
     {"itr3-2009-full.xml", "ITR3", 2009, 154 + 30},
     {"itr3-2010-full.xml", "ITR3", 2010, 154 + 30},
     {"itr3-2011-full.xml", "ITR3", 2011, 154 + 23},
-    // ITR-4: 43 CYLA + 38 BFLA + 101 CFL keys; 19 VI-A (the business deductions
-    // among them) + 7 EI + 8 AIR, from 2011-12 20 VI-A and no AIR. Row viii of
-    // BFLA prints the income remaining only: bfla_8a is empty, bfla_8b and
-    // bfla_8c repeat the totals of row vii.
-    {"itr4-2008-full.xml", "ITR4", 2008, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
-    {"itr4-2009-full.xml", "ITR4", 2009, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    // ITR-4: 43 CYLA + 38 BFLA + 101 CFL keys, 12 CFL keys fewer before
+    // 2010-11, whose form has no column of the loss from a specified business;
+    // 19 VI-A (the business deductions among them) + 7 EI + 8 AIR, from 2011-12
+    // 20 VI-A and no AIR. Row viii of BFLA prints the income remaining only:
+    // bfla_8a is empty, bfla_8b and bfla_8c repeat the totals of row vii.
+    {"itr4-2008-full.xml", "ITR4", 2008, 170 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2009-full.xml", "ITR4", 2009, 170 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
     {"itr4-2010-full.xml", "ITR4", 2010, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
     {"itr4-2011-full.xml", "ITR4", 2011, 182 + 27, {"bfla_8a", "bfla_8b", "bfla_8c"}},
 };
