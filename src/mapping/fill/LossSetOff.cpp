@@ -128,10 +128,21 @@ constexpr KeyRow kCylaClosing[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kCylaClosing));
 
-// Set-off of brought-forward losses. Salary (row 1 of ITR-2 to ITR-4) takes no
-// brought-forward loss.
+// The salary row of ITR-2 to ITR-4 (row 1): salary takes no brought-forward
+// loss, so the income after the current year's set-off (from Schedule CYLA,
+// below which these rows are read) is also what remains; the form shades the
+// columns of the losses.
+// clang-format off
+constexpr KeyRow kBflaSalary[] = {
+    {"bfla_1a", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, kForms2To4},
+    {"bfla_1c", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, Forms({2, 3})},
+    {"bfla_1e", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, Forms({4})},
+};
+// clang-format on
+static_assert(!HasOverlappingKeys(kBflaSalary));
+
+// Set-off of brought-forward losses, the heads after the salary row.
 constexpr GridLine kBflaHeads[] = {
-    {"1", "", kForms2To4},
     {"1", "ITRForm:HP", kForms5And6},
     {"2", "ITRForm:HP", kForms2To4},
     {"2", "ITRForm:BusProfInclSpecProf", kForms5And6},
@@ -297,6 +308,8 @@ void FillScheduleCYLA(TIniControl& ini, const ReturnContext& context) {
 void FillScheduleBFLA(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleBFLA");
     if (!schedule) return;
+    WriteRows(ini, context, kSection, FindChild(context.FormElement(), "ITRForm:ScheduleCYLA"),
+              kBflaSalary);
     WriteGrid(ini, context, schedule, kBfla);
     WriteRows(ini, context, kSection, schedule, kBflaClosing);
 }
