@@ -205,10 +205,12 @@ void MapITR1(ReturnContext& context, const StagingSettings& settings) {
         for (const BoxRowGroup& group : kBoxRows2011) {
             WriteBoxRowGroup(ini, "PART-A-GEN", context.FormElement(), group);
         }
+        WriteTaxReturnPreparer(ini, context, "PART-A-GEN", kTaxReturnPreparerBoxes);
     } else {
         const auto part_b = year == 2010 ? std::span<const KeyRow>(kPartB2010) : kPartB;
         WriteRows(ini, context, "PART-B", form, part_b);
         WriteRows(ini, context, "PART-B", form, kVerification);
+        WriteTaxReturnPreparer(ini, context, "PART-B", kTaxReturnPreparer);
         FillScheduleAIR(ini, context);
         FillExemptIncome(ini, context);
     }

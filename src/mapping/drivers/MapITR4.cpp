@@ -99,6 +99,7 @@ void MapITR4(ReturnContext& context, const StagingSettings& settings) {
     FillPartAQD(ini, context);
     WriteRows(ini, context, "PART-B", context.FormElement(), kPartB);
     WriteRows(ini, context, "PART-B", context.FormElement(), kVerification);
+    WriteTaxReturnPreparer(ini, context, "PART-B", kTaxReturnPreparer);
     FillScheduleS(ini, context);
     FillScheduleHP(ini, context);
     FillScheduleBP(ini, context);

@@ -5,6 +5,7 @@
 #include "mapping/fill/PersonalBoxes.h"
 #include "mapping/fill/ReturnSections.h"
 #include "mapping/fill/TaxPaymentSchedules.h"
+#include "mapping/fill/Verification.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -126,6 +127,7 @@ void MapITR4S(ReturnContext& context, const StagingSettings& settings) {
     for (const BoxRowGroup& group : kBoxRows) {
         WriteBoxRowGroup(ini, kSection, context.FormElement(), group);
     }
+    WriteTaxReturnPreparer(ini, context, kSection, kTaxReturnPreparerBoxes);
     FillScheduleIT(ini, context);
     FillScheduleTCS(ini, context);
     FillScheduleTDS1(ini, context);

@@ -20,11 +20,13 @@ TEST(MapITR1, WholeStagingFileOfEachLayout) {
         const char* expected;
     };
     const Case cases[] = {
-        // ti_ keys, AIR with one code, continuation rows, placeholders, revised return
+        // ti_ keys, AIR with one code, continuation rows, placeholders, revised return,
+        // the tax return preparer
         {"itr1-2009.xml", "ITR1.WIN", "expected/itr1-2009.WIN"},
         // id_ keys, no AIR block, empty schedules, Nil for a zero salary
         {"itr1-2010.xml", "sITR1.WIN", "expected/itr1-2010.WIN"},
-        // box keys, sign split, refund test, overflow rows beyond the boxes
+        // box keys, sign split, refund test, overflow rows beyond the boxes, the
+        // preparer in letter boxes
         {"itr1-2011.xml", "ITR1.WIN", "expected/itr1-2011.WIN"},
     };
     for (const Case& c : cases) {
