@@ -66,7 +66,8 @@ TEST(FillAcknowledgement, RevisedReturnAndGenderBoxesOf2011) {
         const std::string written = test::ReadFile(dir / "ACK.WIN");
         for (const char* key : {"A5a=0", "A5b=1", "A14a=0", "A14c=0", "A14f=1"})
             EXPECT_NE(written.find(std::string("\n") + key + "\r"), std::string::npos)
-                << code << ": " << key << "\n" << written;
+                << code << ": " << key << "\n"
+                << written;
     }
 }
 

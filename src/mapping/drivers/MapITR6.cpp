@@ -95,6 +95,7 @@ void MapITR6(ReturnContext& context, const StagingSettings& settings) {
     TIniControl ini = TIniControl::Create("ITR6", context.AssessmentYear, settings);
     FillKeyPersons(ini, context);
     FillShareholders(ini, context);
+    FillSubsidiaries(ini, context);
     FillBalanceSheet(ini, context);
     FillProfitAndLoss(ini, context);
     FillPartAOI(ini, context);

@@ -133,23 +133,10 @@ constexpr KeyRow kPartnerChange[] = {
 
 constexpr std::string_view kHoldingFlag = "ITRForm:HoldingStatus/ITRForm:NatOfCompFlg";
 
-// The holding company of a subsidiary (holding flag "2" or "3").
-// clang-format off
-constexpr KeyRow kHoldingCompany[] = {
-    {"hs_scom1", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:CompName"},
-    {"hs_scom2", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:AddressDetail/ITRForm:AddrDetail"},
-    {"hs_scom3", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:CompPAN"},
-};
-// clang-format on
-
-// The subsidiary of a holding company (holding flag "1" or "3").
-// clang-format off
-constexpr KeyRow kSubsidiaryCompany[] = {
-    {"hs_hcom1", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:CompName"},
-    {"hs_hcom2", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:AddressDetail/ITRForm:AddrDetail"},
-    {"hs_hcom3", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:CompPAN"},
-};
-// clang-format on
+// The holding company of a subsidiary (holding flag "2" or "3"), below its
+// details: name, whole address and PAN.
+constexpr std::string_view kHoldingCompany =
+    "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails";
 
 constexpr KeyRow kNatureOfCompany[] = {
     {"noc_1a", "ITRForm:NatureOfComp/ITRForm:PubSectCompUs2_36AFlg", Conv::kFlag, "Y"},
@@ -269,11 +256,11 @@ void WriteBusinessOrganisations(TIniControl& ini, XmlNode g2) {
 void WriteCompanyParticulars(TIniControl& ini, XmlNode g2) {
     const std::string holding = GetPathValue(g2, kHoldingFlag);
     ini.WriteValue(kSection, "hs_noc", holding);
-    for (const KeyRow& row : kHoldingCompany) {
-        if (holding == "2" || holding == "3") WriteRow(ini, kSection, g2, row);
-    }
-    for (const KeyRow& row : kSubsidiaryCompany) {
-        if (holding == "1" || holding == "3") WriteRow(ini, kSection, g2, row);
+    if (holding == "2" || holding == "3") {
+        const XmlNode company = FindPath(g2, kHoldingCompany);
+        ini.WriteValue(kSection, "hs_scom1", GetNodeValue(company, "ITRForm:CompName"));
+        ini.WriteValue(kSection, "hs_scom2", JoinedText(company, kAddressParts));
+        ini.WriteValue(kSection, "hs_scom3", GetNodeValue(company, "ITRForm:CompPAN"));
     }
     WriteBusinessOrganisations(ini, g2);
     for (const KeyRow& row : kNatureOfCompany) WriteRow(ini, kSection, g2, row);

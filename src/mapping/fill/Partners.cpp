@@ -15,8 +15,7 @@ constexpr TableColumn kPartnerColumns[] = {
 };
 
 // The partner's city, state and pin code are printed under the address line.
-constexpr NumberedTable kPartners{"PART-A-PARTNERS", "ITRForm:PartnerOrMemberInfo",
-                                  kPartnerColumns,
+constexpr NumberedTable kPartners{"PART-A-PARTNERS", "ITRForm:PartnerOrMemberInfo", kPartnerColumns,
                                   Continuation{std::span(kAddressParts).subspan(1), "Address"}};
 
 }  // namespace

@@ -169,8 +169,9 @@ void WriteDonees(TIniControl& ini, XmlNode group_element, const DoneeGroup& grou
         if (name != kDonee && name != kDoneeWithPan) continue;
         const std::string stem = std::string(group.key) + std::to_string(++n);
         const bool with_pan = name == kDoneeWithPan;
-        ini.WriteValue(kSection, stem + "a",
-                       GetNodeValue(child, with_pan ? "ITRForm:DoneeWithPanName" : "ITRForm:DoneeName"));
+        ini.WriteValue(
+            kSection, stem + "a",
+            GetNodeValue(child, with_pan ? "ITRForm:DoneeWithPanName" : "ITRForm:DoneeName"));
         ini.WriteValue(kSection, stem + "b",
                        AmountOrNil(GetNodeValue(child, "ITRForm:DonationAmt")));
         ini.WriteValue(kSection, stem + "c", GetNodeValue(child, "ITRForm:DoneePAN"));

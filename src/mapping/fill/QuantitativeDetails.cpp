@@ -53,8 +53,7 @@ struct ItemTable {
 };
 
 constexpr ItemTable kTables[] = {
-    {"ITRForm:TradingConcern",
-     {"PART-A-QD-TRADING", "ITRForm:QuantitDet", kTradingColumns}},
+    {"ITRForm:TradingConcern", {"PART-A-QD-TRADING", "ITRForm:QuantitDet", kTradingColumns}},
     {"ITRForm:ManfactrConcern/ITRForm:RawMaterial",
      {"PART-A-QD-RAW", "ITRForm:QuantitDet", kRawMaterialColumns}},
     {"ITRForm:ManfactrConcern/ITRForm:FinishrByProd",

@@ -82,8 +82,8 @@ void FillScheduleHP(TIniControl& ini, const ReturnContext& context) {
         WriteBlock(ini, XmlNode{}, block, kProperty);
     }
     for (int number = blocks + 1; number <= count; ++number) {
-        WriteFurtherProperty(ini, properties[static_cast<std::size_t>(number - 1)],
-                             number - blocks, number);
+        WriteFurtherProperty(ini, properties[static_cast<std::size_t>(number - 1)], number - blocks,
+                             number);
     }
 }
 

@@ -45,6 +45,7 @@ constexpr DatasetSpec kSchedulePNL1{"dsSchedule_PNL1", kNumbered, "PNLDTL-"};
 constexpr DatasetSpec kPartAPartners{"dsPartA_Partners", kNumbered, "PART-A-PARTNERS-"};
 constexpr DatasetSpec kPartAKeyPerson{"dsPartA_KeyPerson", kNumbered, "PART-A-KEYPERSON-"};
 constexpr DatasetSpec kPartAShareHolder{"dsPartA_ShareHolder", kNumbered, "PART-A-SHAREHOLDER-"};
+constexpr DatasetSpec kPartASubsidiary{"dsPartA_Subsidiary", kNumbered, "PART-A-SUBSIDIARY-"};
 constexpr DatasetSpec kScheduleDDTP{"dsSchedule_DDTP", kNumbered, "SCHEDULE-DDTP-"};
 constexpr DatasetSpec kScheduleFBT{"dsSchedule_FBT", kNumbered, "SCHEDULE-FBT-"};
 // TFormITR1 declares these two without handlers; no band of its template reads them.
@@ -60,51 +61,58 @@ constexpr DatasetSpec kITR1_2010[] = {kPartAGen, kPartB, kScheduleIT, kScheduleT
 constexpr DatasetSpec kITR1_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2};
 constexpr DatasetSpec kITR2[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                  kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
-                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1, kScheduleS};
+                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1,
+                                 kScheduleS};
 constexpr DatasetSpec kITR2_2010[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1,
-                                      kDetail, kScheduleS};
-constexpr DatasetSpec kITR3[] = {kPartAGen,     kPartB,         kScheduleHP,   kScheduleCG,
-                                 kScheduleCYLA, kScheduleVIA,   kScheduleSPI,  kScheduleSI,
-                                 kScheduleIT,   kScheduleTDS1,  kScheduleTDS2, kScheduleHP1,
+                                      kDetail,       kScheduleS};
+constexpr DatasetSpec kITR3[] = {kPartAGen,     kPartB,          kScheduleHP,   kScheduleCG,
+                                 kScheduleCYLA, kScheduleVIA,    kScheduleSPI,  kScheduleSI,
+                                 kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
                                  kScheduleIF,   kScheduleBPRows, kScheduleS};
 constexpr DatasetSpec kITR3_2010[] = {kPartAGen,     kPartB,          kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,    kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
-                                      kScheduleIF,   kScheduleBPRows, kDetail, kScheduleS};
-constexpr DatasetSpec kITR4[] = {kPartAGen,     kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,        kScheduleHP,   kScheduleBP,
-                                 kScheduleDPM,  kScheduleESR,  kScheduleCYLA, kSchedule10A,
-                                 kScheduleSPI,  kScheduleSI,   kScheduleIF,   kScheduleIT,
-                                 kScheduleTDS1, kScheduleTDS2, kScheduleTCS,  kScheduleHP1, kScheduleS};
+                                      kScheduleIF,   kScheduleBPRows, kDetail,       kScheduleS};
+constexpr DatasetSpec kITR4[] = {
+    kPartAGen,        kPartABS,      kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,  kScheduleBP,  kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kScheduleSPI, kScheduleSI,  kScheduleIF,     kScheduleIT,
+    kScheduleTDS1,    kScheduleTDS2, kScheduleTCS, kScheduleHP1, kScheduleS};
 constexpr DatasetSpec kITR4_2010[] = {
-    kPartAGen,    kPartABS,     kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
-    kScheduleHP,  kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSPI, kScheduleSI,  kScheduleIF,  kScheduleIT,  kScheduleTDS1, kScheduleTDS2,
-    kScheduleTCS, kScheduleHP1, kDetail,      kSchedulePNL1, kScheduleS};
+    kPartAGen,    kPartABS,         kPartAPNL,     kPartAOI,      kPartAQDTrading,
+    kPartAQDRaw,  kPartAQDFinished, kPartB,        kScheduleHP,   kScheduleBP,
+    kScheduleDPM, kScheduleESR,     kScheduleCYLA, kSchedule10A,  kScheduleSPI,
+    kScheduleSI,  kScheduleIF,      kScheduleIT,   kScheduleTDS1, kScheduleTDS2,
+    kScheduleTCS, kScheduleHP1,     kDetail,       kSchedulePNL1, kScheduleS};
 constexpr DatasetSpec kITR4s_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2,
                                        kScheduleTCS};
-constexpr DatasetSpec kITR5[] = {kPartAGen,      kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,       kPartB,        kScheduleHP,   kScheduleBP,
-                                 kScheduleDPM,   kScheduleESR,  kScheduleCYLA, kSchedule10A,
-                                 kPartAPartners, kScheduleSI,   kScheduleFBT,  kScheduleIT,
-                                 kScheduleFBI,   kScheduleTDS2, kScheduleTCS,  kScheduleHP1};
+constexpr DatasetSpec kITR5[] = {
+    kPartAGen,        kPartABS,      kPartAPNL,      kPartAOI,    kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,    kScheduleBP, kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kPartAPartners, kScheduleSI, kScheduleFBT,    kScheduleIT,
+    kScheduleFBI,     kScheduleTDS2, kScheduleTCS,   kScheduleHP1};
 constexpr DatasetSpec kITR5_2010[] = {
-    kPartAGen,      kPartABS,     kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
-    kScheduleHP,    kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kPartAPartners, kScheduleSI,  kScheduleFBT, kScheduleIT,  kScheduleFBI,  kScheduleTDS2,
-    kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
-constexpr DatasetSpec kITR6[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
-    kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
-    kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP};
+    kPartAGen,        kPartABS,      kPartAPNL,      kPartAOI,     kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,    kScheduleBP,  kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kPartAPartners, kScheduleSI,  kScheduleFBT,    kScheduleIT,
+    kScheduleFBI,     kScheduleTDS2, kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
+constexpr DatasetSpec kITR6[] = {kPartAGen,       kPartABS,        kPartAPNL,         kPartAOI,
+                                 kPartAQDTrading, kPartAQDRaw,     kPartAQDFinished,  kPartB,
+                                 kScheduleHP,     kScheduleBP,     kScheduleDPM,      kScheduleESR,
+                                 kScheduleCYLA,   kSchedule10A,    kScheduleSI,       kScheduleFBT,
+                                 kScheduleIT,     kScheduleFBI,    kScheduleTDS2,     kScheduleTCS,
+                                 kScheduleHP1,    kPartAKeyPerson, kPartAShareHolder, kScheduleMAT,
+                                 kScheduleDDTP,   kPartASubsidiary};
 constexpr DatasetSpec kITR6_2010[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQDTrading, kPartAQDRaw, kPartAQDFinished,      kPartB,
-    kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
-    kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP, kSchedulePNL1};
+    kPartAGen,       kPartABS,        kPartAPNL,         kPartAOI,
+    kPartAQDTrading, kPartAQDRaw,     kPartAQDFinished,  kPartB,
+    kScheduleHP,     kScheduleBP,     kScheduleDPM,      kScheduleESR,
+    kScheduleCYLA,   kSchedule10A,    kScheduleSI,       kScheduleFBT,
+    kScheduleIT,     kScheduleFBI,    kScheduleTDS2,     kScheduleTCS,
+    kScheduleHP1,    kPartAKeyPerson, kPartAShareHolder, kScheduleMAT,
+    kScheduleDDTP,   kSchedulePNL1,   kPartASubsidiary};
 constexpr DatasetSpec kITR8[] = {kPartAGen, kPartB, kScheduleFBT, kScheduleFBI};
 constexpr DatasetSpec kAcknowledgement[] = {kMain};
 

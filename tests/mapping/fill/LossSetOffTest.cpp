@@ -111,26 +111,25 @@ TEST(FillScheduleCYLA, GridOfEachLayout) {
 // first and the last column (here none: "Nil"). Some totals stand in two rows
 // of the printed form.
 TEST(FillScheduleBFLA, GridOfEachLayout) {
-    EXPECT_EQ(Bfla(2), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil",
-                             "bfla_2a=21",      "bfla_2b=22",  "bfla_2c=25",  "bfla_3a=41",
-                             "bfla_3b=42",      "bfla_3c=45",  "bfla_4a=51",  "bfla_4b=52",
-                             "bfla_4c=55",      "bfla_5a=61",  "bfla_5b=62",  "bfla_5c=65",
-                             "bfla_6a=",        "bfla_6b=B1",  "bfla_6c=",    "bfla_7c=INC"}));
+    EXPECT_EQ(Bfla(2), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil", "bfla_2a=21",
+                             "bfla_2b=22", "bfla_2c=25", "bfla_3a=41", "bfla_3b=42", "bfla_3c=45",
+                             "bfla_4a=51", "bfla_4b=52", "bfla_4c=55", "bfla_5a=61", "bfla_5b=62",
+                             "bfla_5c=65", "bfla_6a=", "bfla_6b=B1", "bfla_6c=", "bfla_7c=INC"}));
     EXPECT_EQ(Bfla(3),
-              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil", "bfla_2a=21",
-                    "bfla_2b=22",      "bfla_2c=25",  "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=35",
-                    "bfla_4a=41",      "bfla_4b=42",  "bfla_4c=45",  "bfla_5a=51",  "bfla_5b=52",
-                    "bfla_5c=55",      "bfla_6a=61",  "bfla_6b=62",  "bfla_6c=65",  "bfla_7a=",
-                    "bfla_7b=B1",      "bfla_7c=",    "bfla_8c=INC"}));
-    EXPECT_EQ(Bfla(4),
-              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil",
-                    "bfla_1e=Nil",     "bfla_2a=21",  "bfla_2b=22",  "bfla_2c=23",  "bfla_2d=24",
-                    "bfla_2e=25",      "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=33",  "bfla_3d=34",
-                    "bfla_3e=35",      "bfla_4a=41",  "bfla_4b=42",  "bfla_4c=43",  "bfla_4d=44",
-                    "bfla_4e=45",      "bfla_5a=51",  "bfla_5b=52",  "bfla_5c=53",  "bfla_5d=54",
-                    "bfla_5e=55",      "bfla_6a=61",  "bfla_6b=62",  "bfla_6c=63",  "bfla_6d=64",
-                    "bfla_6e=65",      "bfla_7a=",    "bfla_8a=",    "bfla_7b=B1",  "bfla_8b=B1",
-                    "bfla_7c=B2",      "bfla_8c=B2",  "bfla_7d=B3",  "bfla_8d=INC"}));
+              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil", "bfla_2a=21", "bfla_2b=22",
+                    "bfla_2c=25",      "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=35", "bfla_4a=41",
+                    "bfla_4b=42",      "bfla_4c=45",  "bfla_5a=51",  "bfla_5b=52", "bfla_5c=55",
+                    "bfla_6a=61",      "bfla_6b=62",  "bfla_6c=65",  "bfla_7a=",   "bfla_7b=B1",
+                    "bfla_7c=",        "bfla_8c=INC"}));
+    EXPECT_EQ(Bfla(4), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1e=Nil", "bfla_2a=21",
+                             "bfla_2b=22",      "bfla_2c=23",  "bfla_2d=24",  "bfla_2e=25",
+                             "bfla_3a=31",      "bfla_3b=32",  "bfla_3c=33",  "bfla_3d=34",
+                             "bfla_3e=35",      "bfla_4a=41",  "bfla_4b=42",  "bfla_4c=43",
+                             "bfla_4d=44",      "bfla_4e=45",  "bfla_5a=51",  "bfla_5b=52",
+                             "bfla_5c=53",      "bfla_5d=54",  "bfla_5e=55",  "bfla_6a=61",
+                             "bfla_6b=62",      "bfla_6c=63",  "bfla_6d=64",  "bfla_6e=65",
+                             "bfla_7a=",        "bfla_8a=",    "bfla_7b=B1",  "bfla_8b=B1",
+                             "bfla_7c=B2",      "bfla_8c=B2",  "bfla_7d=B3",  "bfla_8d=INC"}));
     const std::string forms5and6 =
         CrLf({"[SCHEDULE-CYLA]", "bfla_1a=21", "bfla_1b=22", "bfla_1c=23", "bfla_1d=24",
               "bfla_1e=25",      "bfla_2a=31", "bfla_2b=32", "bfla_2c=33", "bfla_2d=34",

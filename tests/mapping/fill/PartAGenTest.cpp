@@ -73,8 +73,8 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     EXPECT_EQ(
         written,
         CrLf({"[PART-A-GEN]", "AssessmentYear=2011-2012", "FinancialYear=2010-2011",
-              "pi_Name=SHAH AND SONS", "pi_oName=", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
-              "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
+              "pi_Name=SHAH AND SONS", "pi_oName=", "pi_PAN=AAAFS1234A", "pi_Address1=",
+              "pi_Address2=", "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
               "pi_Pin=", "pi_Email=", "pi_Phone=", "pi_Mobile=9898098980", "pi_DOB=01-04-1998",
               "pi_Status=FIRM", "pi_Section1=12", "pi_Section2=NA", "fs_Ward=WARD 3(1)",
               "fs_AreaCode=SRT", "fs_AOType=", "fs_RangeCode=", "fs_AONo=", "fs_PE1=0", "fs_PE2=0",
@@ -108,16 +108,35 @@ TEST(FillPartAGen, PhoneGenderAndRevisedReturnOfIndividuals) {
         {"STD code and number",
          "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
          "<ITRForm:PhoneNo>23445570</ITRForm:PhoneNo></ITRForm:Phone></ITRForm:Address>",
-         "11", 2009, {"pi_Phone=080-23445570"}},
-        {"number alone", "<ITRForm:Address><ITRForm:Phone><ITRForm:PhoneNo>23445570</ITRForm:PhoneNo>"
-         "</ITRForm:Phone></ITRForm:Address>", "11", 2009, {"pi_Phone=23445570"}},
-        {"STD code alone", "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
-         "</ITRForm:Phone></ITRForm:Address>", "11", 2009, {"pi_Phone=080"}},
-        {"lower-case male", "<ITRForm:Gender>m</ITRForm:Gender>", "11", 2010,
+         "11",
+         2009,
+         {"pi_Phone=080-23445570"}},
+        {"number alone",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:PhoneNo>23445570</ITRForm:PhoneNo>"
+         "</ITRForm:Phone></ITRForm:Address>",
+         "11",
+         2009,
+         {"pi_Phone=23445570"}},
+        {"STD code alone",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
+         "</ITRForm:Phone></ITRForm:Address>",
+         "11",
+         2009,
+         {"pi_Phone=080"}},
+        {"lower-case male",
+         "<ITRForm:Gender>m</ITRForm:Gender>",
+         "11",
+         2010,
          {"pi_Sex1=1", "pi_Sex2=0"}},
-        {"female with blanks", "<ITRForm:Gender> F </ITRForm:Gender>", "11", 2010,
+        {"female with blanks",
+         "<ITRForm:Gender> F </ITRForm:Gender>",
+         "11",
+         2010,
          {"pi_Sex1=0", "pi_Sex2=1"}},
-        {"other gender text", "<ITRForm:Gender>X</ITRForm:Gender>", "11", 2010,
+        {"other gender text",
+         "<ITRForm:Gender>X</ITRForm:Gender>",
+         "11",
+         2010,
          {"pi_Sex1=0", "pi_Sex2=0"}},
         {"revised under 16", "", "16", 2011, {"fs_Section1=0", "fs_Section3=1", "fs_Notice1=0"}},
         {"revised under 17", "", "17", 2011, {"fs_Section3=1", "fs_Notice1=0"}},
@@ -126,9 +145,10 @@ TEST(FillPartAGen, PhoneGenderAndRevisedReturnOfIndividuals) {
     for (const Case& c : cases) {
         const std::string written = PartAGen(
             std::string("<R><ITR2FORM:ITR2><ITRForm:PartA_GEN1><ITRForm:PersonalInfo>") +
-                c.personal + "</ITRForm:PersonalInfo><ITRForm:FilingStatus><ITRForm:ReturnFileSec>" +
-                c.section + "</ITRForm:ReturnFileSec></ITRForm:FilingStatus>"
-                            "</ITRForm:PartA_GEN1></ITR2FORM:ITR2></R>",
+                c.personal +
+                "</ITRForm:PersonalInfo><ITRForm:FilingStatus><ITRForm:ReturnFileSec>" + c.section +
+                "</ITRForm:ReturnFileSec></ITRForm:FilingStatus>"
+                "</ITRForm:PartA_GEN1></ITR2FORM:ITR2></R>",
             2, c.year);
         for (const std::string& key : c.expected)
             EXPECT_NE(written.find("\n" + key + "\r"), std::string::npos) << c.name << ": " << key;
@@ -141,11 +161,11 @@ TEST(FillPartAGen, CompanyParticularsOfItr6) {
         std::vector<std::string> company_keys;
     };
     const Case cases[] = {
-        {"3",
-         {"hs_scom1=HOLD CO", "hs_scom2=MUMBAI", "hs_scom3=AAACH1111H", "hs_hcom1=SUB CO",
-          "hs_hcom2=PUNE", "hs_hcom3=AAACS2222S"}},
-        {"2", {"hs_scom1=HOLD CO", "hs_scom2=MUMBAI", "hs_scom3=AAACH1111H"}},
-        {"1", {"hs_hcom1=SUB CO", "hs_hcom2=PUNE", "hs_hcom3=AAACS2222S"}},
+        // the holding company with its whole address; the subsidiaries are rows
+        // of their own (FillSubsidiaries)
+        {"3", {"hs_scom1=HOLD CO", "hs_scom2=NARIMAN POINT MUMBAI 400021", "hs_scom3=AAACH1111H"}},
+        {"2", {"hs_scom1=HOLD CO", "hs_scom2=NARIMAN POINT MUMBAI 400021", "hs_scom3=AAACH1111H"}},
+        {"1", {}},
         {"4", {}},
     };
     for (const Case& c : cases) {
@@ -153,7 +173,9 @@ TEST(FillPartAGen, CompanyParticularsOfItr6) {
           <ITRForm:HoldingStatus><ITRForm:NatOfCompFlg>)") +
                                 c.holding + R"(</ITRForm:NatOfCompFlg>
             <ITRForm:HoldingCompDetail><ITRForm:CompDetails><ITRForm:CompName>HOLD CO</ITRForm:CompName>
-              <ITRForm:AddressDetail><ITRForm:AddrDetail>MUMBAI</ITRForm:AddrDetail></ITRForm:AddressDetail>
+              <ITRForm:AddressDetail><ITRForm:AddrDetail>NARIMAN POINT</ITRForm:AddrDetail>
+                <ITRForm:CityOrTownOrDistrict>MUMBAI</ITRForm:CityOrTownOrDistrict>
+                <ITRForm:PinCode>400021</ITRForm:PinCode></ITRForm:AddressDetail>
               <ITRForm:CompPAN>AAACH1111H</ITRForm:CompPAN></ITRForm:CompDetails></ITRForm:HoldingCompDetail>
             <ITRForm:SubsidiaryCompDetail><ITRForm:CompDetails><ITRForm:CompName>SUB CO</ITRForm:CompName>
               <ITRForm:AddressDetail><ITRForm:AddrDetail>PUNE</ITRForm:AddrDetail></ITRForm:AddressDetail>

@@ -133,12 +133,12 @@ TEST(Schedule80G, DoneesWithAddressAndPanAndTheTotals) {
         "</ITRForm:DoneeWithPan></ITRForm:Don100PercentApprReqd>"
         "<ITRForm:TotalDonationsUs80G>15600</ITRForm:TotalDonationsUs80G>"
         "</ITRForm:Schedule80G>");
-    EXPECT_EQ(filled.Section("SCHEDULE-10A"),
-              (std::vector<std::string>{
-                  "80G_A=Nil", "80G_C1a=CITY HOSPITAL SOCIETY", "80G_C1b=15000",
-                  "80G_C1c=AAATC1234D", "80G_C1d=4 MALL ROAD SHIMLA HIMACHAL PRADESH 171001",
-                  "80G_C=15000", "80G_D1a=SCHOOL TRUST", "80G_D1b=600", "80G_D1c=", "80G_D1d=",
-                  "80G_Total=15600"}));
+    EXPECT_EQ(
+        filled.Section("SCHEDULE-10A"),
+        (std::vector<std::string>{
+            "80G_A=Nil", "80G_C1a=CITY HOSPITAL SOCIETY", "80G_C1b=15000", "80G_C1c=AAATC1234D",
+            "80G_C1d=4 MALL ROAD SHIMLA HIMACHAL PRADESH 171001", "80G_C=15000",
+            "80G_D1a=SCHOOL TRUST", "80G_D1b=600", "80G_D1c=", "80G_D1d=", "80G_Total=15600"}));
     EXPECT_EQ(Fill(FillSchedule80G, 6, 2010, "<ITRForm:Schedule80IA/>").text, "");
 }
 
@@ -164,11 +164,12 @@ TEST(ScheduleSTT, ScheduleAndElementsByForm) {
     const auto stt = [](const char* non_speculative, const char* speculative) {
         return std::string("<ITRForm:IncChrgSTT><ITRForm:") + non_speculative +
                ">2000</ITRForm:" + non_speculative + "><ITRForm:" + speculative +
-               ">700</ITRForm:" + speculative + "></ITRForm:IncChrgSTT>"
+               ">700</ITRForm:" + speculative +
+               "></ITRForm:IncChrgSTT>"
                "<ITRForm:STTPaid>25</ITRForm:STTPaid>";
     };
-    const std::string individual = "<ITRForm:ScheduleSTTR>" +
-                                   stt("STTNonSpecBus", "STTSpecBus") + "</ITRForm:ScheduleSTTR>";
+    const std::string individual =
+        "<ITRForm:ScheduleSTTR>" + stt("STTNonSpecBus", "STTSpecBus") + "</ITRForm:ScheduleSTTR>";
     const std::string corporate = "<ITRForm:ScheduleSTTC>" +
                                   stt("STTNonSpecBusUsA34", "STTSpecBusUsB38") +
                                   "</ITRForm:ScheduleSTTC>";

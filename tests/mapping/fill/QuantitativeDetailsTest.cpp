@@ -29,24 +29,24 @@ TEST(QuantitativeDetails, OneRowPerItemWithItsNameAndUnit) {
         "</ITRForm:RawMaterial><ITRForm:FinishrByProd>"
         "<ITRForm:QuantitDet><ITRForm:PrevyrManfact>12</ITRForm:PrevyrManfact></ITRForm:QuantitDet>"
         "</ITRForm:FinishrByProd></ITRForm:ManfactrConcern></ITRForm:PARTA_QD>");
-    EXPECT_EQ(filled.Section("PART-A-QD-TRADING-1"),
-              (std::vector<std::string>{"SrNo=1", "Item=RICE", "Unit=111", "Opening=100",
-                                        "Purchase=Nil", "Sales=40", "Closing=Nil",
-                                        "Shortage=Nil"}));
-    EXPECT_EQ(filled.Section("PART-A-QD-TRADING-2"),
-              (std::vector<std::string>{"SrNo=2", "Item=CLOTH", "Unit=113", "Opening=250.5",
-                                        "Purchase=Nil", "Sales=-5", "Closing=Nil",
-                                        "Shortage=Nil"}));
+    EXPECT_EQ(
+        filled.Section("PART-A-QD-TRADING-1"),
+        (std::vector<std::string>{"SrNo=1", "Item=RICE", "Unit=111", "Opening=100", "Purchase=Nil",
+                                  "Sales=40", "Closing=Nil", "Shortage=Nil"}));
+    EXPECT_EQ(
+        filled.Section("PART-A-QD-TRADING-2"),
+        (std::vector<std::string>{"SrNo=2", "Item=CLOTH", "Unit=113", "Opening=250.5",
+                                  "Purchase=Nil", "Sales=-5", "Closing=Nil", "Shortage=Nil"}));
     EXPECT_TRUE(filled.Section("PART-A-QD-TRADING-3").empty());
-    EXPECT_EQ(filled.Section("PART-A-QD-RAW-1"),
-              (std::vector<std::string>{"SrNo=1", "Item=COTTON", "Unit=", "Opening=Nil",
-                                        "Purchase=Nil", "Consumption=Nil", "Sales=Nil",
-                                        "Closing=Nil", "Yield=Nil", "YieldPercent=80",
-                                        "Shortage=Nil"}));
-    EXPECT_EQ(filled.Section("PART-A-QD-FINISHED-1"),
-              (std::vector<std::string>{"SrNo=1", "Item=", "Unit=", "Opening=Nil",
-                                        "Purchase=Nil", "Manufactured=12", "Sales=Nil",
-                                        "Closing=Nil", "Shortage=Nil"}));
+    EXPECT_EQ(
+        filled.Section("PART-A-QD-RAW-1"),
+        (std::vector<std::string>{"SrNo=1", "Item=COTTON", "Unit=", "Opening=Nil", "Purchase=Nil",
+                                  "Consumption=Nil", "Sales=Nil", "Closing=Nil", "Yield=Nil",
+                                  "YieldPercent=80", "Shortage=Nil"}));
+    EXPECT_EQ(
+        filled.Section("PART-A-QD-FINISHED-1"),
+        (std::vector<std::string>{"SrNo=1", "Item=", "Unit=", "Opening=Nil", "Purchase=Nil",
+                                  "Manufactured=12", "Sales=Nil", "Closing=Nil", "Shortage=Nil"}));
     EXPECT_TRUE(filled.Section("PART-A-QD").empty());
 }
 

@@ -73,10 +73,10 @@ TEST(FillScheduleHP, PropertiesBeyondTheBlocksGoToRowsOfTheirOwn) {
                                  "[SCHEDULE-HP-1]", "SrNo=3", "hp_1=FLAT 3"})),
               std::string::npos)
         << written;
-    EXPECT_TRUE(written.ends_with(CrLf({"[SCHEDULE-HP-2]", "SrNo=4", "hp_1=FLAT 4", "hp_2=",
-                                        "hp_3=", "hp_4=", "hp_5=1", "hp_6=", "hp_7=", "hp_a=Nil",
-                                        "hp_b=Nil", "hp_c=Nil", "hp_d=Nil", "hp_e=Nil",
-                                        "hp_f=Nil", "hp_g=Nil", "hp_h=Nil", "hp_i=400"})))
+    EXPECT_TRUE(written.ends_with(
+        CrLf({"[SCHEDULE-HP-2]", "SrNo=4", "hp_1=FLAT 4", "hp_2=", "hp_3=", "hp_4=", "hp_5=1",
+              "hp_6=", "hp_7=", "hp_a=Nil", "hp_b=Nil", "hp_c=Nil", "hp_d=Nil", "hp_e=Nil",
+              "hp_f=Nil", "hp_g=Nil", "hp_h=Nil", "hp_i=400"})))
         << written;
     EXPECT_EQ(written.find("hp_31="), std::string::npos);
 }

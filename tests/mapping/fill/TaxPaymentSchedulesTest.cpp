@@ -64,8 +64,8 @@ TEST(TaxPaymentSchedules, DeductorAddressBelowTheRowOrBelowTheDeductor) {
         std::string continuation;  // the staging text of the second section
     };
     const Case cases[] = {
-        {"below the deductor, as the schema has it, with its state and pin code", "",
-         in_deductor, CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=MG ROAD NASIK MAHARASHTRA 422001"})},
+        {"below the deductor, as the schema has it, with its state and pin code", "", in_deductor,
+         CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=MG ROAD NASIK MAHARASHTRA 422001"})},
         {"below the row", in_row, "", CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},
         {"below both: the row's", in_row, in_deductor,
          CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},

@@ -128,7 +128,8 @@ TEST(DeductionSchedules, DoneesWithTheirPanPrintInTheirGroup) {
         {{"itr4-2008-full.xml", 2008},
          c,
          "Total donations (A + B + C)",
-         {"SHRI GOVIND DEV TEMPLE TRUST|\ni|AAATS1234K|19800|\nTEMPLE STREET LUDHIANA PUNJAB 141002|",
+         {"SHRI GOVIND DEV TEMPLE TRUST|\ni|AAATS1234K|19800|\nTEMPLE STREET LUDHIANA PUNJAB "
+          "141002|",
           "SEVA SADAN RURAL HEALTH SOCIETY|\niv|AAAAS5521N|6400|",
           "VIDYA JYOTHI SCHOOL BUILDING TRUST|\nv|AAATV6632P|11000|", "vi|Total|58900|"}},
         {{"itr4-2009-full.xml", 2009},

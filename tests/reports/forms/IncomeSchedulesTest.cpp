@@ -217,7 +217,7 @@ TEST(IncomeSchedules, TheLetOutFlagTicksItsPropertysBox) {
         std::vector<bool> ticks;
     };
     const std::vector<Case> cases = {
-        {kReturns[0], {false, false}},  // no house property: two blank blocks
+        {kReturns[0], {false, false}},       // no house property: two blank blocks
         {kReturns[1], {true, false, true}},  // the third on the sheet of further properties
         {kReturns[2], {true, true}},
         {kReturns[4], {false, false}},

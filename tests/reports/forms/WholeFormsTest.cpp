@@ -77,11 +77,13 @@ std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
 // have no verification sheet of their own, nor a serial number over the
-// employers' blocks of Schedule S. The ITR-8, drawn once for every year,
+// employers' blocks of Schedule S or the subsidiaries' blocks of the holding
+// status. The ITR-8, drawn once for every year,
 // chooses no verification and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
-    const std::set<std::string> newer = {"user", "dsschedule_s.srno"};
-    const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno"};
+    const std::set<std::string> newer = {"user", "dsschedule_s.srno", "dsparta_subsidiary.srno"};
+    const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno",
+                                         "dsparta_subsidiary.srno"};
     struct Case {
         std::string fixture;
         std::string form;
@@ -274,10 +276,14 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 // the ITR-4 of 2008-09 and 2009-10 with every schedule filled leaves the last
 // row and total of Schedule SI on a sheet of their own, the rebate under
 // section 88E taking the room on the sheet before, and the form starting
-// Schedule EI on a new one.
+// Schedule EI on a new one; the ITR-6 of those years with two subsidiaries
+// leaves its last shareholder on a sheet of its own, the nature of the company
+// starting a new one.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
     const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 26},
-                                                                  {"itr4-2009-full.xml", 26}};
+                                                                 {"itr4-2009-full.xml", 26},
+                                                                 {"itr6-2008-full.xml", 3},
+                                                                 {"itr6-2009-full.xml", 3}};
     const QtTextMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
