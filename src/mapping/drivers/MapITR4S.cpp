@@ -100,11 +100,12 @@ constexpr KeyRow kBoxKeys[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kBoxKeys));
 
-// The nature of business: code, and the trade name twice (name and description boxes).
+// The nature of business: code, and its trade names (every one filed for the
+// code) twice, in the name and description boxes.
 constexpr BoxColumn kBusinessBoxes[] = {
     {"ITRForm:Code", Conv::kSpaceLetters},
-    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAsIs},
-    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAsIs},
+    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAllJoined},
+    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAllJoined},
 };
 
 // The row groups, in the order they are written: businesses, tax payments,

@@ -9,6 +9,26 @@
 #include "xml/Lookups.h"
 
 namespace orvane {
+namespace {
+
+// The texts of every element that `path` names below `base` (all the children
+// of that name under the path's parent), those not blank joined by ", ".
+std::string AllJoined(XmlNode base, std::string_view path) {
+    const auto slash = path.rfind('/');
+    const XmlNode parent =
+        slash == std::string_view::npos ? base : FindPath(base, path.substr(0, slash));
+    std::string joined;
+    for (const XmlNode element : ChildrenNamed(parent, path.substr(slash + 1))) {
+        const std::string text = ElementText(element);
+        const std::string_view part = TrimBlanks(text);
+        if (part.empty()) continue;
+        if (!joined.empty()) joined += ", ";
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
 
 std::string ConvertedValue(XmlNode base, const KeyRow& row) {
     const std::string text = GetPathValue(base, row.path);
@@ -42,6 +62,8 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
             if (TrimBlanks(std_code).empty()) return text;
             return TrimBlanks(text).empty() ? std_code : std_code + "-" + text;
         }
+        case Conv::kAllJoined:
+            return AllJoined(base, row.path);
         case Conv::kSignSplit:
             return SplitSign(text).letters;
         case Conv::kRefundTest:

@@ -27,6 +27,7 @@ enum class Conv : std::uint8_t {
     kFlagAnyCase,     // the same on the whole text, trimmed and upper-cased
     kFlagOneOf,       // "1" when the text equals one of the blank-separated codes of `arg`
     kPhone,           // the number with its STD code at `arg` before it: "080-23445570"
+    kAllJoined,       // the texts of every element the path names, those not blank joined by ", "
     kSignSplit,       // writes key+"a" ("-" for a negative amount, else nothing) and key+"b"
     kRefundTest,      // "1" when the amount sorts after "0"
     kNilTest,         // "1" when this amount and the one at `arg` add up to 0

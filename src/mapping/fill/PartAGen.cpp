@@ -306,13 +306,16 @@ void FillNatureOfBusiness(TIniControl& ini, const ReturnContext& context) {
         FindChild(context.FormElement(),
                   context.FormCode == 6 ? "ITRForm:PartA_GEN2For6" : "ITRForm:PartA_GEN2");
     const XmlNode nature = FindChild(g2, "ITRForm:NatOfBus");
-    const std::string_view trade_name = context.FormCode == 4
-                                            ? "ITRForm:Trade/ITRForm:TradeName"
-                                            : "ITRForm:Trade/ITRForm:TradeNameOrDescription";
+    // Every trade name filed under a code (up to three), in the name and in the
+    // description.
+    const KeyRow trade_names{{},
+                             context.FormCode == 4 ? "ITRForm:Trade/ITRForm:TradeName"
+                                                   : "ITRForm:Trade/ITRForm:TradeNameOrDescription",
+                             Conv::kAllJoined};
     int k = 0;
     for (const XmlNode business : ChildrenNamed(nature, "ITRForm:Business")) {
         const std::string number = std::to_string(++k);
-        const std::string name = GetPathValue(business, trade_name);
+        const std::string name = ConvertedValue(business, trade_names);
         ini.WriteValue(kSection, "nob_TradeCode" + number, GetNodeValue(business, "ITRForm:Code"));
         ini.WriteValue(kSection, "nob_TradeName" + number, name);
         ini.WriteValue(kSection, "nob_Description" + number, name);

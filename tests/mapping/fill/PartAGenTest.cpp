@@ -63,7 +63,7 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
         </ITRForm:AuditInfo>
         <ITRForm:PrevYrMemPartChange>N</ITRForm:PrevYrMemPartChange>
         <ITRForm:NatOfBus>
-          <ITRForm:Business><ITRForm:Code>0101</ITRForm:Code><ITRForm:Trade><ITRForm:TradeNameOrDescription>TEXTILES</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>
+          <ITRForm:Business><ITRForm:Code>0101</ITRForm:Code><ITRForm:Trade><ITRForm:TradeNameOrDescription>TEXTILES</ITRForm:TradeNameOrDescription><ITRForm:TradeNameOrDescription>YARN</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>
           <ITRForm:Other/>
           <ITRForm:Business><ITRForm:Code>0202</ITRForm:Code></ITRForm:Business>
         </ITRForm:NatOfBus>
@@ -86,10 +86,11 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
               // the auditor and the partner change are read below ITRForm:AuditInfo now
               "ai_AuditorName=K MEHTA", "ai_MembershipNo=", "ai_AuditorFirmName=", "ai_AuditorPAN=",
               "ai_AuditDate=20-09-2011", "ai_PartnerChange1=1", "ai_PartnerChange2=0",
-              "nob_TradeCode1=0101", "nob_TradeName1=TEXTILES", "nob_Description1=TEXTILES",
-              "nob_TradeCode2=0202", "nob_TradeName2=", "nob_Description2=", "tds2_Tot_1=0",
-              "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0", "si_Tot_1=0", "tcs_Tot_1=0",
-              "tcs_Tot_2=0", "tcs_Tot_3=0", "fbt_Tot_1=0"}) +
+              // every trade name filed under a code
+              "nob_TradeCode1=0101", "nob_TradeName1=TEXTILES, YARN",
+              "nob_Description1=TEXTILES, YARN", "nob_TradeCode2=0202", "nob_TradeName2=",
+              "nob_Description2=", "tds2_Tot_1=0", "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0",
+              "si_Tot_1=0", "tcs_Tot_1=0", "tcs_Tot_2=0", "tcs_Tot_3=0", "fbt_Tot_1=0"}) +
             std::string(kCourtesy));
 }
 
