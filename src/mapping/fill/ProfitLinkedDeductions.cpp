@@ -138,13 +138,22 @@ constexpr KeyRow kScheduleSTT[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kScheduleSTT));
 
-// Writes the undertakings of one group and its total, adding each amount
-// written into the group sum and into `schedule_total`. A group without its
+// The total a group or schedule files in `element` below `parent`, else the
+// sum of the amounts written for it.
+std::string FiledTotalOr(XmlNode parent, std::string_view element, std::int64_t sum) {
+    if (const XmlNode total = FindChild(parent, element)) return AmountOrNil(ElementText(total));
+    return WholeOrNil(sum);
+}
+
+// Writes the undertakings of one group, as many as the form has room for, and
+// the group's total as filed (the sum of those written for a return that files
+// none); adds the group's total into `schedule_total`. A group without its
 // container writes nothing.
 void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode schedule,
                        const UndertakingGroup& group, std::int64_t& schedule_total) {
-    XmlNode container = FindChild(FindChild(schedule, group.element), "ITRForm:DedUs10Detail");
-    if (context.FormCode == 4) container = FindChild(container, "ITRForm:Undertaking");
+    const XmlNode detail = FindChild(FindChild(schedule, group.element), "ITRForm:DedUs10Detail");
+    const XmlNode container =
+        context.FormCode == 4 ? FindChild(detail, "ITRForm:Undertaking") : detail;
     if (!container) return;
     std::int64_t sum = 0;
     int count = 0;
@@ -154,9 +163,10 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
         const char letter = static_cast<char>('A' + count++);
         ini.WriteValue(kSection, std::string(group.stem) + letter, AmountOrNil(amount));
         sum = AddElementAmount(sum, undertaking);
-        schedule_total = AddElementAmount(schedule_total, undertaking);
     }
-    ini.WriteValue(kSection, group.total_key, WholeOrNil(sum));
+    const XmlNode filed = FindChild(detail, "ITRForm:TotalDedUs10Sub");
+    schedule_total = filed ? AddElementAmount(schedule_total, filed) : schedule_total + sum;
+    ini.WriteValue(kSection, group.total_key, FiledTotalOr(detail, "ITRForm:TotalDedUs10Sub", sum));
 }
 
 // Numbers the donees of a group from 1: per donee its name (a), the amount
@@ -191,9 +201,11 @@ void FillSchedule10A(TIniControl& ini, const ReturnContext& context) {
         for (const UndertakingGroup& group : entry.groups) {
             WriteUndertakings(ini, context, schedule, group, schedule_total);
         }
-        // The XML's own total is not used: 10a_6 adds up what was written.
+        // The schedule's total as filed; the sum of its groups' totals for a
+        // return that files none.
         if (entry.element == "ITRForm:Schedule10A") {
-            ini.WriteValue(kSection, "10a_6", WholeOrNil(schedule_total));
+            ini.WriteValue(kSection, "10a_6",
+                           FiledTotalOr(schedule, "ITRForm:TotalDedUs10A", schedule_total));
         }
     }
 }

@@ -22,16 +22,38 @@ std::string Group(std::string_view element, std::initializer_list<const char*> a
            "</ITRForm:DedUs10Detail></" + std::string(element) + ">";
 }
 
-TEST(Schedule10A, EntriesUpToTheRoomOfTheFormAndTotalsOfWhatWasWritten) {
-    const std::string body =
-        "<ITRForm:Schedule10A>" +
-        Group("ITRForm:DeductSTP", {"100", "200", "0", "400", "500", "600"}, false) +
-        Group("ITRForm:DeductEHTP", {"10", "20", "30", "40"}, false) +
-        "<ITRForm:TotalDedUs10A>999999</ITRForm:TotalDedUs10A></ITRForm:Schedule10A>";
-    EXPECT_EQ(Fill(FillSchedule10A, 5, 2009, body).Section("SCHEDULE-10A"),
-              (std::vector<std::string>{"10a_1A=100", "10a_1B=200", "10a_1C=Nil", "10a_1D=400",
-                                        "10a_1E=500", "10a_1f=1200", "10a_2A=10", "10a_2B=20",
-                                        "10a_2C=30", "10a_2d=60", "10a_6=1260"}));
+// The entries up to the room of the form; the totals as filed, or the sums
+// of what was written where the return files none.
+TEST(Schedule10A, EntriesUpToTheRoomOfTheFormAndTotalsAsFiled) {
+    const std::string ehtp = Group("ITRForm:DeductEHTP", {"10", "20", "30", "40"}, false);
+    const std::string ehtp_total =
+        std::string(ehtp).insert(ehtp.find("</ITRForm:DedUs10Detail>"),
+                                 "<ITRForm:TotalDedUs10Sub>100</ITRForm:TotalDedUs10Sub>");
+    const std::string stp =
+        Group("ITRForm:DeductSTP", {"100", "200", "0", "400", "500", "600"}, false);
+    const std::string filed = "<ITRForm:TotalDedUs10A>999999</ITRForm:TotalDedUs10A>";
+    const std::vector<std::string> entries = {"10a_1A=100", "10a_1B=200", "10a_1C=Nil",
+                                              "10a_1D=400", "10a_1E=500", "10a_1f=1200",
+                                              "10a_2A=10",  "10a_2B=20",  "10a_2C=30"};
+    const auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> all = entries;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    EXPECT_EQ(Fill(FillSchedule10A, 5, 2009,
+                   "<ITRForm:Schedule10A>" + stp + ehtp_total + filed + "</ITRForm:Schedule10A>")
+                  .Section("SCHEDULE-10A"),
+              with({"10a_2d=100", "10a_6=999999"}));
+    // no totals filed: what was written adds up, group by group
+    EXPECT_EQ(Fill(FillSchedule10A, 5, 2009,
+                   "<ITRForm:Schedule10A>" + stp + ehtp + "</ITRForm:Schedule10A>")
+                  .Section("SCHEDULE-10A"),
+              with({"10a_2d=60", "10a_6=1260"}));
+    // a group's filed total goes into the schedule's sum
+    EXPECT_EQ(Fill(FillSchedule10A, 5, 2009,
+                   "<ITRForm:Schedule10A>" + stp + ehtp_total + "</ITRForm:Schedule10A>")
+                  .Section("SCHEDULE-10A"),
+              with({"10a_2d=100", "10a_6=1300"}));
 }
 
 // Totals beyond fifteen digits print whole, never in exponent form.
