@@ -46,6 +46,7 @@ constexpr DatasetSpec kPartAPartners{"dsPartA_Partners", kNumbered, "PART-A-PART
 constexpr DatasetSpec kPartAKeyPerson{"dsPartA_KeyPerson", kNumbered, "PART-A-KEYPERSON-"};
 constexpr DatasetSpec kPartAShareHolder{"dsPartA_ShareHolder", kNumbered, "PART-A-SHAREHOLDER-"};
 constexpr DatasetSpec kPartASubsidiary{"dsPartA_Subsidiary", kNumbered, "PART-A-SUBSIDIARY-"};
+constexpr DatasetSpec kScheduleDDT{"dsSchedule_DDT", kNumbered, "SCHEDULE-DDT-"};
 constexpr DatasetSpec kScheduleDDTP{"dsSchedule_DDTP", kNumbered, "SCHEDULE-DDTP-"};
 constexpr DatasetSpec kScheduleFBT{"dsSchedule_FBT", kNumbered, "SCHEDULE-FBT-"};
 // TFormITR1 declares these two without handlers; no band of its template reads them.
@@ -98,13 +99,13 @@ constexpr DatasetSpec kITR5_2010[] = {
     kPartAQDFinished, kPartB,        kScheduleHP,    kScheduleBP,  kScheduleDPM,    kScheduleESR,
     kScheduleCYLA,    kSchedule10A,  kPartAPartners, kScheduleSI,  kScheduleFBT,    kScheduleIT,
     kScheduleFBI,     kScheduleTDS2, kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
-constexpr DatasetSpec kITR6[] = {kPartAGen,       kPartABS,        kPartAPNL,         kPartAOI,
-                                 kPartAQDTrading, kPartAQDRaw,     kPartAQDFinished,  kPartB,
-                                 kScheduleHP,     kScheduleBP,     kScheduleDPM,      kScheduleESR,
-                                 kScheduleCYLA,   kSchedule10A,    kScheduleSI,       kScheduleFBT,
-                                 kScheduleIT,     kScheduleFBI,    kScheduleTDS2,     kScheduleTCS,
-                                 kScheduleHP1,    kPartAKeyPerson, kPartAShareHolder, kScheduleMAT,
-                                 kScheduleDDTP,   kPartASubsidiary};
+constexpr DatasetSpec kITR6[] = {kPartAGen,       kPartABS,         kPartAPNL,         kPartAOI,
+                                 kPartAQDTrading, kPartAQDRaw,      kPartAQDFinished,  kPartB,
+                                 kScheduleHP,     kScheduleBP,      kScheduleDPM,      kScheduleESR,
+                                 kScheduleCYLA,   kSchedule10A,     kScheduleSI,       kScheduleFBT,
+                                 kScheduleIT,     kScheduleFBI,     kScheduleTDS2,     kScheduleTCS,
+                                 kScheduleHP1,    kPartAKeyPerson,  kPartAShareHolder, kScheduleMAT,
+                                 kScheduleDDTP,   kPartASubsidiary, kScheduleDDT};
 constexpr DatasetSpec kITR6_2010[] = {
     kPartAGen,       kPartABS,        kPartAPNL,         kPartAOI,
     kPartAQDTrading, kPartAQDRaw,     kPartAQDFinished,  kPartB,
@@ -112,7 +113,7 @@ constexpr DatasetSpec kITR6_2010[] = {
     kScheduleCYLA,   kSchedule10A,    kScheduleSI,       kScheduleFBT,
     kScheduleIT,     kScheduleFBI,    kScheduleTDS2,     kScheduleTCS,
     kScheduleHP1,    kPartAKeyPerson, kPartAShareHolder, kScheduleMAT,
-    kScheduleDDTP,   kSchedulePNL1,   kPartASubsidiary};
+    kScheduleDDTP,   kSchedulePNL1,   kPartASubsidiary,  kScheduleDDT};
 constexpr DatasetSpec kITR8[] = {kPartAGen, kPartB, kScheduleFBT, kScheduleFBI};
 constexpr DatasetSpec kAcknowledgement[] = {kMain};
 

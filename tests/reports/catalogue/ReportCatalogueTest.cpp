@@ -77,7 +77,8 @@ const std::string kITR6 =
 const std::string kDetail = " dsDetail=DETAIL-*";
 const std::string kEmployers = " dsSchedule_S=SCHEDULE-S-*";
 const std::string kPnl = " dsSchedule_PNL1=PNLDTL-*";
-const std::string kSubsidiaries = " dsPartA_Subsidiary=PART-A-SUBSIDIARY-*";
+const std::string kCompanyRows =
+    " dsPartA_Subsidiary=PART-A-SUBSIDIARY-* dsSchedule_DDT=SCHEDULE-DDT-*";
 
 TEST(ReportCatalogue, EveryClassReadsItsStagingFileThroughItsDatasets) {
     struct Row {
@@ -114,11 +115,11 @@ TEST(ReportCatalogue, EveryClassReadsItsStagingFileThroughItsDatasets) {
          "frxReport:itr5-2008-09.xml/30 frxReport_2009_2010:itr5-2009-10.xml/30"},
         {"TFormITR5_2010", "ITR5.WIN", kITR5 + kPnl, "frxReport1:itr5-2010-11.xml/31"},
         {"TFormITR5_2011", "ITR5.WIN", kITR5 + kPnl, "frxReport1:itr5-2011-12.xml/31"},
-        {"TFormITR6", "ITR6.WIN", kITR6 + kSubsidiaries,
+        {"TFormITR6", "ITR6.WIN", kITR6 + kCompanyRows,
          "frxReport:itr6-2008-09.xml/35 frxReport_2009_2010:itr6-2009-10.xml/35"},
-        {"TFormITR6_2010", "ITR6.WIN", kITR6 + kPnl + kSubsidiaries,
+        {"TFormITR6_2010", "ITR6.WIN", kITR6 + kPnl + kCompanyRows,
          "frxReport1:itr6-2010-11.xml/34"},
-        {"TFormITR6_2011", "ITR6.WIN", kITR6 + kPnl + kSubsidiaries,
+        {"TFormITR6_2011", "ITR6.WIN", kITR6 + kPnl + kCompanyRows,
          "frxReport1:itr6-2011-12.xml/34"},
         {"TFormITR8", "ITR8.WIN",
          kGen + kB + " dsSchedule_FBT=SCHEDULE-FBT-* dsSchedule_FBI=SCHEDULE-FBI",

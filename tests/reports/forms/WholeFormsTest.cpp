@@ -77,13 +77,14 @@ std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
 // have no verification sheet of their own, nor a serial number over the
-// employers' blocks of Schedule S or the subsidiaries' blocks of the holding
-// status. The ITR-8, drawn once for every year,
+// employers' blocks of Schedule S, the subsidiaries' blocks of the holding
+// status or the declarations of Schedule DDT. The ITR-8, drawn once for every year,
 // chooses no verification and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
-    const std::set<std::string> newer = {"user", "dsschedule_s.srno", "dsparta_subsidiary.srno"};
+    const std::set<std::string> newer = {"user", "dsschedule_s.srno", "dsparta_subsidiary.srno",
+                                         "dsschedule_ddt.srno"};
     const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno",
-                                         "dsparta_subsidiary.srno"};
+                                         "dsparta_subsidiary.srno", "dsschedule_ddt.srno"};
     struct Case {
         std::string fixture;
         std::string form;
