@@ -7,6 +7,7 @@
 #include "mapping/Courtesy.h"
 #include "mapping/fill/KeyTable.h"
 #include "mapping/fill/ReturnSections.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -163,13 +164,17 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBusiness
     {"DEMERGED", "bo_4"},
 }};
 
-// The ScheduleTotals slots and the keys that receive them.
+// The ScheduleTotals slots and the keys that receive them; a total that the
+// return files itself (`filed`, below the form element) prints as filed
+// instead of the sum of its rows.
 struct TotalKey {
     std::string_view key;
     int slot;
     When when;
+    std::string_view filed = {};
 };
 
+// clang-format off
 constexpr TotalKey kTotals[] = {
     {"tds1_Tot_1", 1, Forms({1, 2, 3, 4})},
     {"tds1_Tot_2", 2, Forms({1, 2, 3, 4})},
@@ -180,20 +185,21 @@ constexpr TotalKey kTotals[] = {
     {"tds2_Tot_2", 7, Forms({1, 2, 3, 4, 5, 6})},
     {"tds2_Tot_3", 8, Forms({1, 2, 3, 4, 5, 6})},
     {"it_Tot_1", 9, Forms({1, 2, 3, 4, 5, 6})},
-    {"si_Tot_1", 10, Forms({2, 3, 4, 5, 6})},
-    {"if_Tot_1", 11, Forms({3, 4})},
-    {"if_Tot_2", 12, Forms({3, 4})},
-    {"bp_Tot_1", 13, Forms({3})},
-    {"bp_Tot_2", 14, Forms({3})},
-    {"bp_Tot_3", 15, Forms({3})},
-    {"bp_Tot_4", 16, Forms({3})},
-    {"bp_Tot_5", 17, Forms({3})},
+    {"si_Tot_1", 10, Forms({2, 3, 4, 5, 6}), "ITRForm:ScheduleSI/ITRForm:TotSplRateIncTax"},
+    {"if_Tot_1", 11, Forms({3, 4}), "ITRForm:ScheduleIF/ITRForm:TotalProfitShareAmt"},
+    {"if_Tot_2", 12, Forms({3, 4}), "ITRForm:ScheduleIF/ITRForm:TotalFirmCapBalOn31Mar"},
+    {"bp_Tot_1", 13, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreFirmSalBonComRen"},
+    {"bp_Tot_2", 14, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreIntFirmCap"},
+    {"bp_Tot_3", 15, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreTotalIncome"},
+    {"bp_Tot_4", 16, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreExpensesTotal"},
+    {"bp_Tot_5", 17, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreNetIncome"},
     {"tcs_Tot_1", 18, Forms({4, 5, 6})},
     {"tcs_Tot_2", 19, Forms({4, 5, 6})},
     {"tcs_Tot_3", 20, Forms({4, 5, 6})},
     {"fbt_Tot_1", 21, Forms({5, 6, 8})},
     {"ddtp_Tot_1", 22, Forms({6})},
 };
+// clang-format on
 
 bool IsFirm(int form_code) {
     return form_code == 5 || form_code == 6 || form_code == 8;
@@ -282,9 +288,12 @@ void WriteSecondBlock(TIniControl& ini, const ReturnContext& context, XmlNode g2
 
 void WriteTotals(TIniControl& ini, const ReturnContext& context) {
     for (const TotalKey& total : kTotals) {
-        if (total.when.Holds(context)) {
-            ini.WriteValue(kSection, total.key, std::to_string(context.ScheduleTotals[total.slot]));
-        }
+        if (!total.when.Holds(context)) continue;
+        const XmlNode filed =
+            total.filed.empty() ? XmlNode{} : FindValueElement(context.FormElement(), total.filed);
+        const std::int64_t amount =
+            filed ? AddElementAmount(0, filed) : context.ScheduleTotals[total.slot];
+        ini.WriteValue(kSection, total.key, std::to_string(amount));
     }
 }
 

@@ -33,6 +33,26 @@ TEST(FillPartAGen, WithoutGeneralBlocksOnlyYearsTotalsAndCourtesyAreWritten) {
                   std::string(kCourtesy));
 }
 
+// A total that the return files itself prints as filed; the others are the
+// sums of the rows written.
+TEST(FillPartAGen, TotalsFiledByTheReturnPrintAsFiled) {
+    const std::string written = PartAGen(
+        R"(<R><ITR3FORM:ITR3>
+          <ITRForm:ScheduleIF><ITRForm:TotalProfitShareAmt>0</ITRForm:TotalProfitShareAmt></ITRForm:ScheduleIF>
+          <ITRForm:ScheduleBPA><ITRForm:Total><ITRForm:AggreNetIncome>726000</ITRForm:AggreNetIncome></ITRForm:Total></ITRForm:ScheduleBPA>
+          <ITRForm:ScheduleSI><ITRForm:TotSplRateIncTax>136200</ITRForm:TotSplRateIncTax></ITRForm:ScheduleSI>
+        </ITR3FORM:ITR3></R>)",
+        3, 2011, [](ReturnContext& c) {
+            c.ScheduleTotals[10] = 99;
+            c.ScheduleTotals[11] = 5;
+            c.ScheduleTotals[12] = 7;
+            c.ScheduleTotals[17] = 11;
+        });
+    for (const char* key : {"\nsi_Tot_1=136200\r", "\nif_Tot_1=0\r", "\nif_Tot_2=7\r",
+                            "\nbp_Tot_5=726000\r", "\nbp_Tot_4=0\r"})
+        EXPECT_NE(written.find(key), std::string::npos) << key << "\n" << written;
+}
+
 TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     const std::string written = PartAGen(R"(<R><ITR5FORM:ITR5>
       <ITRForm:PartA_GEN1>
