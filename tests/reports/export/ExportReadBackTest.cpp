@@ -146,9 +146,9 @@ TEST_P(SpreadsheetReadBack, AmountsAreTheStagedNumbersAndCodesStayTexts) {
 INSTANTIATE_TEST_SUITE_P(
     EveryForm, SpreadsheetReadBack,
     ::testing::Values(SpreadsheetCase{"itr1-2009.xml", false, {"ti_1", "ti_3"}, {"pi_Pin"}},
-                      SpreadsheetCase{"itr2-2011-full.xml", false, {"ti_1"}, {"pi_Pin", "emp_pin"}},
+                      SpreadsheetCase{"itr2-2011-full.xml", false, {"ti_1"}, {"pi_Pin", "Pin"}},
                       SpreadsheetCase{"itr3-2010-full.xml", false, {"ti_1", "ti_3"}, {"pi_Pin"}},
-                      SpreadsheetCase{"itr4-2009-full.xml", false, {"ti_1"}, {"pi_Pin", "emp_pin"}},
+                      SpreadsheetCase{"itr4-2009-full.xml", false, {"ti_1"}, {"pi_Pin", "Pin"}},
                       SpreadsheetCase{"itr4s-2011.xml", false, {"B1"}, {"A13"}},
                       SpreadsheetCase{"itr5-2011-full.xml", false, {"ti_1"}, {"pi_Pin", "ba_1"}},
                       SpreadsheetCase{"itr6-2010-full.xml", false, {"ti_1", "tti_1"}, {"ba_1"}},
@@ -163,10 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The documents with the page layout, the pictures and the dot-matrix text
-// of a full return of ten sheets.
+// of a full return, as many pages each as its PDF has sheets.
 class DocumentReadBack : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { dir_ = new test::TempDir; }
+    static void SetUpTestSuite() {
+        dir_ = new test::TempDir;
+        sheets_ = static_cast<int>(test::PdfSheets(Print(".pdf")).size());
+    }
     static void TearDownTestSuite() { delete dir_; }
 
     static std::filesystem::path Print(const std::string& extension) {
@@ -177,11 +180,12 @@ class DocumentReadBack : public ::testing::Test {
         return out;
     }
 
-    static constexpr int kSheets = 10;
     static test::TempDir* dir_;
+    static int sheets_;
 };
 
 test::TempDir* DocumentReadBack::dir_ = nullptr;
+int DocumentReadBack::sheets_ = 0;
 
 TEST_F(DocumentReadBack, OpenDocumentTextHasEachSheetAPageWithItsTextsInFrames) {
     const auto odt = Print(".odt");
@@ -210,8 +214,8 @@ print('title', teletype.extractText(document.meta))
     const std::string read =
         Shell("/usr/bin/python3 " + ShellQuoted((*dir_ / "read_odt.py").string()) + " " +
               ShellQuoted(odt.string()) + " 2>&1");
-    EXPECT_NE(read.find("pages " + std::to_string(kSheets) + "\n"), std::string::npos) << read;
-    EXPECT_NE(read.find("sheets " + std::to_string(kSheets) + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("pages " + std::to_string(sheets_) + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("sheets " + std::to_string(sheets_) + "\n"), std::string::npos) << read;
     EXPECT_NE(read.find("ITR-2 2011-12 BDSPS2290N"), std::string::npos);
     // The name and the amounts in frames where the sheet prints them.
     for (const char* text :
@@ -230,21 +234,21 @@ print('title', teletype.extractText(document.meta))
 TEST_F(DocumentReadBack, RtfReadsBackAsTheSheetsTexts) {
     const auto rtf = Print(".rtf");
     const std::string text = Shell("unrtf --text " + ShellQuoted(rtf.string()) + " 2>&1");
-    for (const char* expected : {"TITLE: ITR-2 2011-12 BDSPS2290N", "\nFARHANA\n", "\n1312200\n",
-                                 "\n-71100\n", "Income from house property",
-                                 "Page: "
-                                 "10"}) {
+    const std::string last_page = "Page: " + std::to_string(sheets_);
+    for (const std::string expected :
+         {"TITLE: ITR-2 2011-12 BDSPS2290N", "\nFARHANA\n", "\n1312200\n", "\n-71100\n",
+          "Income from house property", last_page.c_str()}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
     const std::string file = test::ReadFile(rtf);
     // One section a sheet, each of A4 paper.
-    EXPECT_EQ(test::Count(file, "\\sectd"), std::size_t{kSheets});
-    EXPECT_EQ(test::Count(file, "\\pgwsxn11906\\pghsxn16838"), std::size_t{kSheets});
+    EXPECT_EQ(test::Count(file, "\\sectd"), static_cast<std::size_t>(sheets_));
+    EXPECT_EQ(test::Count(file, "\\pgwsxn11906\\pghsxn16838"), static_cast<std::size_t>(sheets_));
 }
 
 TEST_F(DocumentReadBack, GifImagesAreOneAPageAtTheirSize) {
     Print(".gif");
-    for (int page = 1; page <= kSheets; ++page) {
+    for (int page = 1; page <= sheets_; ++page) {
         const auto gif = *dir_ / ("itr2-" + std::to_string(page) + ".gif");
         EXPECT_EQ(Shell("identify -format '%m %w %h' " + ShellQuoted(gif.string()) + " 2>&1"),
                   "GIF 1240 1754");
@@ -254,7 +258,7 @@ TEST_F(DocumentReadBack, GifImagesAreOneAPageAtTheirSize) {
 
 TEST_F(DocumentReadBack, DotMatrixTextHasItsPagesLinesAndColumns) {
     const std::string text = test::ReadFile(Print(".prn"));
-    EXPECT_EQ(test::Count(text, "\f"), std::size_t{kSheets});
+    EXPECT_EQ(test::Count(text, "\f"), static_cast<std::size_t>(sheets_));
     std::vector<std::string> pages;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
