@@ -35,6 +35,10 @@ installed; \\-\\-staging\\-dir names another directory.
 .TP
 .I ~/.config/orvane/orvane.conf
 The window's recent returns and last folder.
+.TP
+.I ~/.config/orvane/mail.conf
+The mail settings that \\-\\-mail uses when its options leave them out, kept
+by the window's e\\-mail dialog.
 .SH EXIT STATUS
 0 on success, 1 when the return is refused or a run fails (the message goes to
 standard error), 2 for a usage error.

@@ -8,11 +8,14 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libpugixml-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev libdeflate-dev
+  libxlsxwriter-dev libminizip-dev libgif-dev libcurl4-openssl-dev cups-client
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 if [[ ${1:-} == --tests ]]; then
   packages+=(libgtest-dev xvfb xauth poppler-utils python3-fonttools opentype-sanitizer zlib1g-dev
             lintian man-db)
+  # Readers of the exports written by others, and a mail server for the mail.
+  packages+=(python3-openpyxl python3-odf unrtf imagemagick python3-aiosmtpd)
 fi
 
 missing=()

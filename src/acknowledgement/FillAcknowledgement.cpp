@@ -9,6 +9,7 @@
 #include "mapping/Courtesy.h"
 #include "mapping/Recognition.h"
 #include "mapping/fill/KeyTable.h"
+#include "mapping/fill/ReturnSections.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -51,8 +52,8 @@ constexpr KeyRow kNames2011[] = {
 constexpr KeyRow kIdentity2011[] = {
     {"A4", "ITRForm:PAN", Conv::kSpaceLetters},
     {"Pan", "ITRForm:PAN"},
-    {"A5a", "ITRForm:Gender", Conv::kFlag, "M"},
-    {"A5b", "ITRForm:Gender", Conv::kFlag, "F"},
+    {"A5a", "ITRForm:Gender", Conv::kFlagAnyCase, "M"},
+    {"A5b", "ITRForm:Gender", Conv::kFlagAnyCase, "F"},
     {"A6", "ITRForm:DOB", Conv::kCompactDate, {}, kIndividuals},
     {"A6", "ITRForm:DateOFFormOrIncorp", Conv::kCompactDate, {}, kFirms},
 };
@@ -81,7 +82,8 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kFormBoxes = {{
 // clang-format on
 
 // The return-section codes of the tick boxes A14a to A14f.
-constexpr std::array<std::string_view, 6> kSectionCodes = {"11", "12", "13", "14", "15", "16"};
+constexpr std::array<std::string_view, 6> kSectionCodes = {"11", "12", "13",
+                                                           "14", "15", kRevisedReturnCodes};
 
 // Where each of the amounts Q1 to Q14 comes from, below the form element (for
 // ITR-1 below ITR1FORM:ITR1). A value without source keeps its starting text;
@@ -312,7 +314,7 @@ void WritePersonal2011(TIniControl& ini, const ReturnContext& context, XmlNode i
     const std::string section = GetPathValue(filing_status, ReturnSectionPath(context.FormCode));
     char letter = 'a';
     for (const std::string_view code : kSectionCodes) {
-        ini.WriteValue(kPersonal, std::string("A14") + letter++, Flag(section, code));
+        ini.WriteValue(kPersonal, std::string("A14") + letter++, FlagOneOf(section, code));
     }
 }
 

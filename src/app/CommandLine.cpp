@@ -14,6 +14,8 @@
 #include "mapping/Recognition.h"
 #include "reports/export/DocumentExport.h"
 #include "reports/export/ExportPresenter.h"
+#include "reports/export/MailSender.h"
+#include "reports/export/MailSettings.h"
 
 namespace orvane {
 namespace {
@@ -31,13 +33,25 @@ constexpr std::string_view kUsage =
     "                                 print the return form to OUT\n"
     "  orvane ack [--staging-dir DIR] [-o OUT] RETURN.xml\n"
     "                                 print the acknowledgement (ITR-V) to OUT\n"
-    "  orvane form|ack --out-dir DIR [--jobs N] [--force] RETURN.xml...\n"
+    "  orvane form|ack [-o OUT] --mail TO [--smtp HOST[:PORT]]\n"
+    "          [--from ADDRESS] [--subject TEXT] RETURN.xml\n"
+    "                                 mail the printed PDF to TO\n"
+    "  orvane form|ack [-o OUT] --printer QUEUE RETURN.xml\n"
+    "                                 print it on a dot-matrix printer\n"
+    "  orvane form|ack --out-dir DIR [--format EXT] [--jobs N] [--force]\n"
+    "          RETURN.xml...\n"
     "                                 print many returns into DIR, N at once\n"
     "  orvane --help | --version      print this text, or the version\n"
-    "OUT is written in the format its extension names: .pdf .png .jpg .bmp\n"
-    ".tif .svg .html .txt .csv; without -o a PDF is written next to the\n"
-    "return. --out-dir writes DIR/RETURN.pdf (DIR/RETURN-ack.pdf), replacing\n"
-    "a file there only with --force; --jobs defaults to the number of cores.\n";
+    "OUT is written in the format its extension names: .pdf; images .png\n"
+    ".jpg .bmp .tif .gif and drawings .svg, one file per page; .html, .txt,\n"
+    ".csv; spreadsheets .xlsx and .ods (amounts as numbers); documents .odt\n"
+    "and .rtf (the page layout); .prn, dot-matrix text (80 columns, 66 lines\n"
+    "a page). Without -o a PDF is written next to the return, unless the\n"
+    "print is only mailed or sent to a printer; --mail takes what its\n"
+    "options leave out from ~/.config/orvane/mail.conf. --out-dir writes\n"
+    "DIR/RETURN.pdf (DIR/RETURN-ack.pdf), or RETURN.EXT in the --format\n"
+    "named (one that writes one file), replacing a file there only with\n"
+    "--force; --jobs defaults to the number of cores.\n";
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "info") return Command::kInfo;
@@ -66,6 +80,28 @@ class StagingPathPresenter : public ReportPresenter {
     void Present(const StagedReport& report) override { staging_file = report.staging_file; }
     std::filesystem::path staging_file;
 };
+
+// The extensions of the formats that write one file: "pdf, html, ...".
+std::string SingleFileFormats() {
+    std::string list;
+    for (const ExportFormatInfo& info : ExportFormats()) {
+        if (info.file_per_page) continue;
+        if (!list.empty()) list += ", ";
+        list += info.extension.substr(1);
+    }
+    return list;
+}
+
+// The mail settings of a run: the options given, the rest from the user's
+// settings file.
+MailSettings MailSettingsFor(const CommandLineOptions& options) {
+    MailSettings settings = ReadMailSettings(MailSettingsFile());
+    settings.to = *options.mail_to;
+    if (options.smtp) SetServer(settings, *options.smtp);
+    if (options.from) settings.from = *options.from;
+    if (options.subject) settings.subject = *options.subject;
+    return settings;
+}
 
 int JobCount(const std::string& text) {
     int jobs = 0;
@@ -127,6 +163,18 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
             options.jobs = JobCount(value());
         } else if (arg == "--force" && printing) {
             options.force = true;
+        } else if (arg == "--format" && printing) {
+            options.format = value();
+        } else if (arg == "--mail" && printing) {
+            options.mail_to = value();
+        } else if (arg == "--smtp" && printing) {
+            options.smtp = value();
+        } else if (arg == "--from" && printing) {
+            options.from = value();
+        } else if (arg == "--subject" && printing) {
+            options.subject = value();
+        } else if (arg == "--printer" && printing) {
+            options.printer = value();
         } else if (arg.starts_with("-") && arg.size() > 1) {
             throw UsageError("unknown option '" + arg + "' for " + args[0]);
         } else {
@@ -137,10 +185,30 @@ CommandLineOptions ParseCommandLine(std::span<const std::string> args) {
     options.file = options.files.front();
     if (options.out_dir) {
         if (options.output) throw UsageError("-o and --out-dir cannot be given together");
-    } else if (options.jobs != 0 || options.force) {
-        throw UsageError("--jobs and --force need --out-dir");
+        if (options.mail_to || options.printer) {
+            throw UsageError("--mail and --printer take one return, not --out-dir");
+        }
+    } else if (options.jobs != 0 || options.force || options.format) {
+        throw UsageError("--jobs, --force and --format need --out-dir");
     } else if (options.files.size() > 1) {
         throw UsageError("only one return file can be given (or use --out-dir)");
+    }
+    if (!options.mail_to && (options.smtp || options.from || options.subject)) {
+        throw UsageError("--smtp, --from and --subject need --mail");
+    }
+    if (options.smtp) {
+        MailSettings settings;
+        if (!SetServer(settings, *options.smtp)) {
+            throw UsageError("--smtp needs HOST or HOST:PORT with a port from 1 to 65535");
+        }
+    }
+    if (options.format) {
+        const auto format = FormatOfPath("return." + *options.format);
+        if (!format || FormatInfo(*format).file_per_page) {
+            throw UsageError("--format needs a format that writes one file per return: " +
+                             SingleFileFormats());
+        }
+        options.format = FormatInfo(*format).extension;
     }
     return options;
 }
@@ -162,6 +230,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
         batch.out_dir = *options.out_dir;
         batch.jobs = options.jobs;
         batch.force = options.force;
+        if (options.format) batch.extension = *options.format;
         batch.staging_dir = options.staging_dir;
         const bool terminal = &err == &std::cerr && ::isatty(STDERR_FILENO) != 0;
         return RunBatch(batch, out, err, terminal);
@@ -187,8 +256,19 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
             case Command::kForm:
             case Command::kAck: {
                 const bool ack = options.command == Command::kAck;
+                // A print that is mailed or sent to a printer is written to a
+                // file only when -o asks for one.
+                const bool to_file = options.output || (!options.mail_to && !options.printer);
                 ExportPresenter presenter(
-                    options.output.value_or(DefaultOutputPath(options.file, ack)), painted);
+                    to_file ? options.output.value_or(DefaultOutputPath(options.file, ack))
+                            : std::filesystem::path(),
+                    painted);
+                if (options.mail_to) {
+                    const MailSettings mail = MailSettingsFor(options);
+                    CheckMailSettings(mail);
+                    presenter.MailTo(mail, DefaultOutputPath(options.file, ack).filename());
+                }
+                if (options.printer) presenter.PrintTo(*options.printer);
                 const StagingSettings settings = SettingsFor(options, &presenter);
                 if (ack) {
                     RunAcknowledgement(context, settings);
@@ -198,7 +278,12 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
                 for (const CutText& cut : presenter.CutTexts()) {
                     err << "warning: " << CutTextWarning(cut) << '\n';
                 }
-                out << presenter.Written().string() << '\n';
+                if (!presenter.Written().empty()) out << presenter.Written().string() << '\n';
+                if (options.printer) {
+                    out << "Sent to the printer " << *options.printer
+                        << (presenter.Printed().empty() ? "" : ": " + presenter.Printed()) << '\n';
+                }
+                if (options.mail_to) out << "Mailed to " << *options.mail_to << '\n';
                 break;
             }
             default:

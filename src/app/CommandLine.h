@@ -26,7 +26,15 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> out_dir;
     int jobs = 0;  // 0: one per core
     bool force = false;
+    std::optional<std::string> format;         // --format EXT: the outputs' extension (".xlsx")
     std::vector<std::filesystem::path> files;  // every return given, in order
+    // Mailing the printed PDF: --mail TO [--smtp HOST[:PORT]] [--from ADDRESS]
+    // [--subject TEXT]; what is not given comes from the mail settings file.
+    std::optional<std::string> mail_to;
+    std::optional<std::string> smtp;
+    std::optional<std::string> from;
+    std::optional<std::string> subject;
+    std::optional<std::string> printer;  // --printer QUEUE: the dot-matrix text sent raw
 };
 
 // The usage text printed by --help and after a usage error.

@@ -25,6 +25,21 @@ std::string FlagOnFirstThree(std::string_view text, std::string_view code) {
     return Flag(first, code);
 }
 
+std::string FlagAnyCase(std::string_view text, std::string_view code) {
+    std::string upper(TrimBlanks(text));
+    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    return Flag(upper, code);
+}
+
+std::string FlagOneOf(std::string_view text, std::string_view codes) {
+    for (std::size_t at = 0; at < codes.size();) {
+        const std::size_t end = std::min(codes.find(' ', at), codes.size());
+        if (codes.substr(at, end - at) == text) return "1";
+        at = end + 1;
+    }
+    return "0";
+}
+
 std::string CompactDate(std::string_view text) {
     if (text.empty()) return {};
     const auto slice = [&](std::size_t position, std::size_t count) {

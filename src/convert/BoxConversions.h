@@ -15,6 +15,12 @@ std::string Flag(std::string_view text, std::string_view code);
 // Flag on the first three characters of `text`, upper-cased ("Resident" ticks "RES").
 std::string FlagOnFirstThree(std::string_view text, std::string_view code);
 
+// Flag on `text` without blanks around it, upper-cased (a gender "m" ticks "M").
+std::string FlagAnyCase(std::string_view text, std::string_view code);
+
+// "1" when `text` equals one of the blank-separated `codes` exactly ("16 17").
+std::string FlagOneOf(std::string_view text, std::string_view codes);
+
 // yyyy-mm-dd to the digits ddmmyyyy, each followed by a blank; empty for empty.
 std::string CompactDate(std::string_view text);
 

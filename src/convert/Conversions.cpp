@@ -95,6 +95,10 @@ std::string FloatOrNil(double x) {
     return out;
 }
 
+std::string WholeOrNil(std::int64_t amount) {
+    return amount == 0 ? "Nil" : std::to_string(amount);
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);

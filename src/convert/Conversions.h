@@ -23,6 +23,10 @@ std::int64_t ParseInt64(std::string_view text);
 // integer digits or a magnitude below 0.00001.
 std::string FloatOrNil(double x);
 
+// "Nil" for a zero total, else the whole amount in decimal digits, however
+// many (a sum of rows can pass the fifteen digits a double holds exactly).
+std::string WholeOrNil(std::int64_t amount);
+
 // "Nil" when `text`, trimmed of blanks, is empty or exactly "0"; otherwise
 // `text` unchanged, blanks included.
 std::string AmountOrNil(std::string_view text);

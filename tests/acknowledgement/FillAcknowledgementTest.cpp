@@ -51,6 +51,26 @@ TEST(FillAcknowledgement, WithoutGeneralBlockOnlyTheFileNumberIsWritten) {
     }
 }
 
+// A revised return of 2011-12 filed under section code 17 ticks "Revised
+// return-139(5)" as one under 16 does; a gender in lower case ticks its box.
+TEST(FillAcknowledgement, RevisedReturnAndGenderBoxesOf2011) {
+    for (const char* code : {"16", "17"}) {
+        test::InlineReturn r(std::string(R"(<R><ITR1FORM:ITR1><ITRForm:PersonalInfo>
+            <ITRForm:Gender>f</ITRForm:Gender></ITRForm:PersonalInfo>
+            <ITRForm:FilingStatus><ITRForm:ReturnFileSec>)") +
+                                 code + R"(</ITRForm:ReturnFileSec></ITRForm:FilingStatus>
+            </ITR1FORM:ITR1></R>)",
+                             1, 2011);
+        const test::TempDir dir;
+        FillAcknowledgement(r.context, {dir.Path(), nullptr});
+        const std::string written = test::ReadFile(dir / "ACK.WIN");
+        for (const char* key : {"A5a=0", "A5b=1", "A14a=0", "A14c=0", "A14f=1"})
+            EXPECT_NE(written.find(std::string("\n") + key + "\r"), std::string::npos)
+                << code << ": " << key << "\n"
+                << written;
+    }
+}
+
 TEST(FillAcknowledgement, StoreNameFollowsTheYear) {
     struct Recorder : ReportPresenter {
         void Present(const StagedReport& report) override { shown = report; }

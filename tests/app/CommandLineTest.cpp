@@ -111,8 +111,75 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"form", "--out-dir", "o"},
         {"stage", "--out-dir", "o", "a.xml"},
         {"info", "--force", "a.xml"},
+        // Mail and the dot-matrix printer take one return; their options need them.
+        {"form", "--out-dir", "o", "--mail", "c@example.in", "a.xml"},
+        {"ack", "--out-dir", "o", "--printer", "LQ", "a.xml"},
+        {"form", "--smtp", "mail.example.in", "a.xml"},
+        {"form", "--from", "o@example.in", "a.xml"},
+        {"form", "--subject", "Return", "a.xml"},
+        {"form", "--mail", "c@example.in", "--smtp", "mail.example.in:0", "a.xml"},
+        {"form", "--mail", "c@example.in", "--smtp", "mail.example.in:smtp", "a.xml"},
+        {"stage", "--mail", "c@example.in", "a.xml"},
+        {"info", "--printer", "LQ", "a.xml"},
+        // --format names a format of one file a return, and needs --out-dir.
+        {"form", "--format", "xlsx", "a.xml"},
+        {"form", "--out-dir", "o", "--format", "png", "a.xml"},
+        {"form", "--out-dir", "o", "--format", "xls", "a.xml"},
     };
-    for (const auto& args : cases) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
+    for (const auto& args : cases) {
+        EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0] << " " << args[1];
+    }
+}
+
+TEST(CommandLine, EveryFormatSaysWhenItsFileCannotBeWritten) {
+    const test::TempDir dir;
+    const auto missing = dir / "no";
+    for (const std::string extension : {".xlsx", ".ods", ".odt", ".rtf", ".prn", ".gif"}) {
+        const auto out = missing / ("out" + extension);
+        const auto result = test::RunOrvane({"ack", "--staging-dir", dir.Path().string(), "-o",
+                                             out.string(), test::Fixture("itr1-2009.xml")});
+        EXPECT_EQ(result.status, 1) << extension;
+        const auto written = extension == ".gif" ? missing / "out-1.gif" : out;
+        EXPECT_EQ(result.err, "Unable to write to " + written.string() +
+                                  "\nNo such directory: " + missing.string() + "\n")
+            << extension;
+        EXPECT_EQ(result.out, "") << extension;
+    }
+}
+
+TEST(CommandLine, ParsesMailPrinterAndFormat) {
+    const CommandLineOptions mail = ParseCommandLine(
+        std::vector<std::string>{"ack", "r.xml", "--mail", "c@example.in", "--smtp", "[::1]:2525",
+                                 "--from", "o@example.in", "--subject", "ITR-V"});
+    EXPECT_EQ(mail.mail_to, "c@example.in");
+    EXPECT_EQ(mail.smtp, "[::1]:2525");
+    EXPECT_EQ(mail.from, "o@example.in");
+    EXPECT_EQ(mail.subject, "ITR-V");
+    EXPECT_FALSE(mail.output);
+    const CommandLineOptions printer = ParseCommandLine(
+        std::vector<std::string>{"form", "--printer", "LQ", "-o", "r.prn", "r.xml"});
+    EXPECT_EQ(printer.printer, "LQ");
+    EXPECT_EQ(printer.output, "r.prn");
+    const CommandLineOptions batch = ParseCommandLine(
+        std::vector<std::string>{"form", "--out-dir", "o", "--format", "ODS", "r.xml"});
+    EXPECT_EQ(batch.format, ".ods");
+}
+
+TEST(CommandLine, BatchWritesTheFormatNamed) {
+    const test::TempDir dir;
+    const auto run =
+        test::RunOrvane({"form", "--out-dir", (dir / "out").string(), "--format", "xlsx",
+                         test::Fixture("itr1-2009.xml"), test::Fixture("itr2-2011-full.xml")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : {"itr1-2009.xlsx", "itr2-2011-full.xlsx"}) {
+        const auto file = dir / "out" / name;
+        EXPECT_NE(run.out.find(file.string() + "\n"), std::string::npos) << run.out;
+        EXPECT_EQ(test::ReadFile(file).substr(0, 2), "PK") << name;
+    }
+    const auto again = test::RunOrvane({"form", "--out-dir", (dir / "out").string(), "--format",
+                                        "xlsx", test::Fixture("itr1-2009.xml")});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("already exists; give --force to replace it"), std::string::npos);
 }
 
 TEST(CommandLine, ExitStatusAndMessages) {
@@ -195,8 +262,9 @@ TEST(CommandLine, HeadlessCommandsLoadNoToolkitLibrary) {
         const std::string loaded = LoadedLibraries(args);
         const std::string command = args[0] + (args.size() > 4 ? " " + args[3] : "");
         EXPECT_NE(loaded.find("find library=libstdc++"), std::string::npos) << command;
-        for (const char* library :
-             {"libQt6Widgets", "libQt6PrintSupport", "libQt6Svg", "libQt6Gui", "libQt6Core"}) {
+        // Nor the mail and spreadsheet libraries, which load many others.
+        for (const char* library : {"libQt6Widgets", "libQt6PrintSupport", "libQt6Svg", "libQt6Gui",
+                                    "libQt6Core", "libcurl", "libxlsxwriter"}) {
             EXPECT_EQ(loaded.find(library), std::string::npos) << command << " loads " << library;
         }
     }
@@ -208,6 +276,13 @@ TEST(CommandLine, HeadlessCommandsLoadNoToolkitLibrary) {
         {"form", "--staging-dir", staging, "-o", (dir / "form.png").string(), itr1});
     EXPECT_NE(painted.find("libQt6Gui"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "form-1.png"));
+
+    // A workbook loads the spreadsheet library when it is written.
+    const std::string workbook = LoadedLibraries(
+        {"form", "--staging-dir", staging, "-o", (dir / "form.xlsx").string(), itr1});
+    EXPECT_NE(workbook.find("libxlsxwriter"), std::string::npos);
+    EXPECT_EQ(workbook.find("libQt6Gui"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "form.xlsx"));
 }
 
 TEST(CommandLine, StageWritesTheStagingFileAndPrintsItsPath) {
@@ -362,7 +437,8 @@ TEST(CommandLine, FormAndAckRefuseWhatTheyCannotPrint) {
     const Case cases[] = {
         {{"form", "--staging-dir", staging, "-o", (dir / "out.xls").string(),
           test::Fixture("itr1-2009.xml")},
-         "Cannot write out.xls: name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv\n"},
+         "Cannot write out.xls: name it .pdf, .png, .jpg, .bmp, .tif, .gif, .svg, .html, .txt, "
+         ".csv, .xlsx, .ods, .odt, .rtf or .prn\n"},
         {{"form", "--staging-dir", staging, "-o", (dir / "out.pdf").string(),
           test::Fixture("itr4s-2010.xml")},
          "No printed form of ITR-4S for this assessment year\n"},

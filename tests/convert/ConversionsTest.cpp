@@ -57,6 +57,19 @@ TEST(FloatOrNil, GeneralFormat) {
     for (const auto& [x, expected] : cases) EXPECT_EQ(FloatOrNil(x), expected) << x;
 }
 
+// Totals of sixteen digits and more print in digits, never in exponent form.
+TEST(WholeOrNil, DigitsForEveryWholeAmount) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "Nil"},
+        {2500, "2500"},
+        {-1500, "-1500"},
+        {1000000000000000, "1000000000000000"},
+        {2098765413209876, "2098765413209876"},
+        {-999999999999999999, "-999999999999999999"},
+    };
+    for (const auto& [amount, expected] : cases) EXPECT_EQ(WholeOrNil(amount), expected) << amount;
+}
+
 TEST(AmountOrNil, NilForBlankOrZero) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "Nil"},    {"   ", "Nil"},   {" 0 ", "Nil"}, {"0", "Nil"},

@@ -17,7 +17,6 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "reports/catalogue/ReportCatalogue.h"
@@ -184,15 +183,6 @@ bool Makes(const std::set<std::string>& labels, const std::string& item) {
     return false;
 }
 
-// Schedules that the department's form of a year has and cites, but that
-// its print does not carry yet: Schedule 10A of the 2010-11 and 2011-12
-// business returns, Schedule STTR of the 2009-10 ITR-4. Their references are
-// checked as soon as the schedule prints.
-const std::set<std::pair<std::string, std::string>> kNotYetPrinted = {
-    {"itr4-2009-10.xml", "STTR"}, {"itr4-2010-11.xml", "10A"}, {"itr4-2011-12.xml", "10A"},
-    {"itr5-2010-11.xml", "10A"},  {"itr5-2011-12.xml", "10A"}, {"itr6-2010-11.xml", "10A"},
-    {"itr6-2011-12.xml", "10A"}};
-
 // What a form's references name that the form does not print, one line each.
 std::vector<std::string> UnprintedReferences(const Template& report, int& items) {
     std::vector<std::string> unprinted;
@@ -200,7 +190,6 @@ std::vector<std::string> UnprintedReferences(const Template& report, int& items)
     for (const Reference& reference : printed.references) {
         const auto found = printed.labels.find(reference.schedule);
         if (found == printed.labels.end()) {
-            if (kNotYetPrinted.contains({report.file, reference.schedule})) continue;
             unprinted.push_back("\"" + reference.text + "\" names Schedule " + reference.schedule +
                                 ", which the form does not print");
             continue;

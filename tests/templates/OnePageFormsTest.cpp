@@ -266,7 +266,7 @@ TEST(OnePageForms, ItrOneTdsTwoRowsBeyondTheBoxesPrintOnASupplementaryPage) {
 
 // Seven tax payments, four collections and five businesses: three form
 // pages, then the supplementary pages of Sch IT and Sch TCS. The form shows
-// the first three businesses.
+// the first three businesses; the deductors fill their boxes.
 TEST(OnePageForms, ItrFourSPrintsToPdfWithItsOverflowRows) {
     const test::TempDir dir;
     const PrintedPdf printed = PrintToPdf(test::Fixture("itr4s-2011.xml"), dir);
@@ -277,13 +277,15 @@ TEST(OnePageForms, ItrFourSPrintsToPdfWithItsOverflowRows) {
             {1, R"(R A J E S T H A N\s+3 0 2 0 0 3\s+Individual\s+HUF)"},
             {1, R"(\nB3 +Income from One House Property\s+B3\s+\( - \)\s+9 0 0 0 0\n)"},
             {1, R"(\nB5 +Gross Total Income \(B1\+B2\+B3\+B4\)\s+B5\s+\( - \)\s+1 2 0 0\n)"},
-            {2, R"(D13\s+1 9 4 0 0\s+D14\s+0\s+D15\s+1 9 4 0 0\n)"},
+            {2, R"(D13\s+2 1 5 4 0\s+D14\s+0\s+D15\s+2 1 5 4 0\n)"},
             {2, R"(\(i\)\s+0 1 0 1\s+RETAIL TRADE - GROCERY\s+RETAIL TRADE - GROCERY\n)"},
             {2, R"(\(iii\)\s+0 5 0 1\s+TRANSPORT\s+TRANSPORT\n)"},
             {2, R"(E1 +Gross Turnover or Gross Receipts\s+E1\s+1 0 5 0 0 0 0\n)"},
             {3, R"(E10 +Amount of the cash balance\s+E10\s+2 2 0 0 0\n)"},
             {3, R"(R5\s+0 2 3 0 0 0 5\s+1 0 0 7 2 0 1 1\s+1 0 5\s+9 0 0\n)"},
             {3, R"(U3\s+J P R T 0 0 0 0 3 C\s+AMBER TIMBER\s+3 0 0\s+3 0 0\n)"},
+            {3, R"(S1\s+J P R S 0 1 2 3 4 E\s+SHEKHAWATI HANDLOOMS\s+8 4 0 0 0\s+1 2 0 0\n)"},
+            {3, R"(T2\s+J P R P 0 9 0 1 2 G\s+JAIPUR POST OFFICE\s+3 3 0\s+3 3 0\n)"},
             {3, R"(I,\s+GOPAL LAL AGARWAL\s+son/ daughter of\s+MOHAN LAL AGARWAL)"},
             {4, R"(R6\s+0 2 3 0 0 0 6\s+1 1 0 7 2 0 1 1\s+1 0 6\s+8 0 0\n)"},
             {4, R"(R7\s+0 2 3 0 0 0 7\s+1 2 0 7 2 0 1 1\s+1 0 7\s+7 0 0\n)"},

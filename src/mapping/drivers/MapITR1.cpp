@@ -5,6 +5,7 @@
 #include "mapping/fill/KeyTable.h"
 #include "mapping/fill/PartAGen.h"
 #include "mapping/fill/PersonalBoxes.h"
+#include "mapping/fill/ReturnSections.h"
 #include "mapping/fill/TaxPaymentSchedules.h"
 #include "mapping/fill/Verification.h"
 #include "xml/Lookups.h"
@@ -31,7 +32,7 @@ constexpr KeyRow kBoxKeys2011[] = {
     {"A19c", "ITRForm:FilingStatus/ITRForm:ResidentialStatus", Conv::kFlagFirstThree, "NOR"},
     {"A20a", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "11"},
     {"A20b", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "12"},
-    {"A20c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "16"},
+    {"A20c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlagOneOf, kRevisedReturnCodes},
     {"A20d", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "13"},
     {"A20e", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "14"},
     {"A20f", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "15"},
@@ -204,10 +205,12 @@ void MapITR1(ReturnContext& context, const StagingSettings& settings) {
         for (const BoxRowGroup& group : kBoxRows2011) {
             WriteBoxRowGroup(ini, "PART-A-GEN", context.FormElement(), group);
         }
+        WriteTaxReturnPreparer(ini, context, "PART-A-GEN", kTaxReturnPreparerBoxes);
     } else {
         const auto part_b = year == 2010 ? std::span<const KeyRow>(kPartB2010) : kPartB;
         WriteRows(ini, context, "PART-B", form, part_b);
         WriteRows(ini, context, "PART-B", form, kVerification);
+        WriteTaxReturnPreparer(ini, context, "PART-B", kTaxReturnPreparer);
         FillScheduleAIR(ini, context);
         FillExemptIncome(ini, context);
     }

@@ -27,8 +27,8 @@ namespace {
 constexpr Conv kAmount = Conv::kAmountOrNil;
 
 // Computation of total income (ti_), of tax with the refund particulars
-// (tti_; lines 2 and 3 are printed blank) and the verification, below the
-// form element.
+// (tti_; lines 2 and 3 the rebate under section 88E and the tax after it) and
+// the verification, below the form element.
 // clang-format off
 constexpr KeyRow kPartB[] = {
     {"ti_1", "ITRForm:PartB-TI/ITRForm:Salaries", kAmount},
@@ -57,8 +57,8 @@ constexpr KeyRow kPartB[] = {
     {"tti_1a", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxAtNormalRatesOnAggrInc", kAmount},
     {"tti_1b", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxAtSpecialRates", kAmount},
     {"tti_1c", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxPayableOnTotInc", kAmount},
-    {"tti_2", ""},
-    {"tti_3", ""},
+    {"tti_2", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:RebateUs88E", kAmount},
+    {"tti_3", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:BalTaxPayable", kAmount},
     {"tti_4", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:SurchargeOnTaxPayable", kAmount},
     {"tti_5", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:EducationCess", kAmount},
     {"tti_6", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:GrossTaxLiability", kAmount},
@@ -99,6 +99,7 @@ void MapITR4(ReturnContext& context, const StagingSettings& settings) {
     FillPartAQD(ini, context);
     WriteRows(ini, context, "PART-B", context.FormElement(), kPartB);
     WriteRows(ini, context, "PART-B", context.FormElement(), kVerification);
+    WriteTaxReturnPreparer(ini, context, "PART-B", kTaxReturnPreparer);
     FillScheduleS(ini, context);
     FillScheduleHP(ini, context);
     FillScheduleBP(ini, context);

@@ -3,7 +3,9 @@
 #include "mapping/fill/BoxRowGroups.h"
 #include "mapping/fill/KeyTable.h"
 #include "mapping/fill/PersonalBoxes.h"
+#include "mapping/fill/ReturnSections.h"
 #include "mapping/fill/TaxPaymentSchedules.h"
+#include "mapping/fill/Verification.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -32,7 +34,7 @@ constexpr KeyRow kBoxKeys[] = {
     {"A20c", "ITRForm:FilingStatus/ITRForm:ResidentialStatus", Conv::kFlagFirstThree, "NOR"},
     {"A21a", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "11"},
     {"A21b", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "12"},
-    {"A21c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "16"},
+    {"A21c", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlagOneOf, kRevisedReturnCodes},
     {"A21d", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "13"},
     {"A21e", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "14"},
     {"A21f", "ITRForm:FilingStatus/ITRForm:ReturnFileSec", Conv::kFlag, "15"},
@@ -98,11 +100,12 @@ constexpr KeyRow kBoxKeys[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kBoxKeys));
 
-// The nature of business: code, and the trade name twice (name and description boxes).
+// The nature of business: code, and its trade names (every one filed for the
+// code) twice, in the name and description boxes.
 constexpr BoxColumn kBusinessBoxes[] = {
     {"ITRForm:Code", Conv::kSpaceLetters},
-    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAsIs},
-    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAsIs},
+    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAllJoined},
+    {"ITRForm:Trade/ITRForm:TradeName", Conv::kAllJoined},
 };
 
 // The row groups, in the order they are written: businesses, tax payments,
@@ -125,6 +128,7 @@ void MapITR4S(ReturnContext& context, const StagingSettings& settings) {
     for (const BoxRowGroup& group : kBoxRows) {
         WriteBoxRowGroup(ini, kSection, context.FormElement(), group);
     }
+    WriteTaxReturnPreparer(ini, context, kSection, kTaxReturnPreparerBoxes);
     FillScheduleIT(ini, context);
     FillScheduleTCS(ini, context);
     FillScheduleTDS1(ini, context);

@@ -26,8 +26,8 @@ namespace {
 
 constexpr Conv kAmount = Conv::kAmountOrNil;
 
-// Computation of total income (ti_) and of tax (tti_; lines 2 and 3 are
-// printed blank), below the form element.
+// Computation of total income (ti_) and of tax (tti_; lines 2 and 3 the
+// rebate under section 88E and the tax after it), below the form element.
 // clang-format off
 constexpr KeyRow kIncomeAndTax[] = {
     {"ti_1", "ITRForm:PartB-TI/ITRForm:IncomeFromHP", kAmount},
@@ -55,8 +55,8 @@ constexpr KeyRow kIncomeAndTax[] = {
     {"tti_1a", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxAtNormalRates", kAmount},
     {"tti_1b", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxAtSpecialRates", kAmount},
     {"tti_1c", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableOnTI/ITRForm:TaxPayableOnTotInc", kAmount},
-    {"tti_2", ""},
-    {"tti_3", ""},
+    {"tti_2", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:RebateUs88E", kAmount},
+    {"tti_3", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:BalTaxPayable", kAmount},
     {"tti_4", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:SurchargeOnTaxPayable", kAmount},
     {"tti_5", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:EducationCess", kAmount},
     {"tti_6", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:GrossTaxLiability", kAmount},

@@ -30,7 +30,8 @@ constexpr Conv kAmount = Conv::kAmountOrNil;
 
 // Computation of total income (ti_, with the deemed total income under
 // section 115JB) and of tax (tti_, with the tax on it and the MAT credit;
-// lines 6 and 7 are printed blank), below the form element.
+// lines 6 and 7 the rebate under section 88E and the tax after it), below
+// the form element.
 // clang-format off
 constexpr KeyRow kIncomeAndTax[] = {
     {"ti_1", "ITRForm:PartB-TI/ITRForm:IncomeFromHP", kAmount},
@@ -63,8 +64,8 @@ constexpr KeyRow kIncomeAndTax[] = {
     {"tti_3", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:GrossTaxPayable", kAmount},
     {"tti_4", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:CredUs115JAATaxPaid", kAmount},
     {"tti_5", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:TaxPayableAfterCredUs115JAA", kAmount},
-    {"tti_6", ""},
-    {"tti_7", ""},
+    {"tti_6", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:RebateUs88E", kAmount},
+    {"tti_7", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:BalTaxPayable", kAmount},
     {"tti_8", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:SurchargeOnTaxPayable", kAmount},
     {"tti_9", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:EducationCess", kAmount},
     {"tti_10", "ITRForm:PartB_TTI/ITRForm:ComputationOfTaxLiability/ITRForm:GrossTaxLiability", kAmount},
@@ -94,6 +95,7 @@ void MapITR6(ReturnContext& context, const StagingSettings& settings) {
     TIniControl ini = TIniControl::Create("ITR6", context.AssessmentYear, settings);
     FillKeyPersons(ini, context);
     FillShareholders(ini, context);
+    FillSubsidiaries(ini, context);
     FillBalanceSheet(ini, context);
     FillProfitAndLoss(ini, context);
     FillPartAOI(ini, context);

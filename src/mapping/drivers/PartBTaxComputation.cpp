@@ -49,6 +49,7 @@ void WritePartBTaxComputation(TIniControl& ini, const ReturnContext& context) {
     const XmlNode form = context.FormElement();
     WriteRows(ini, context, "PART-B", FindChild(form, "ITRForm:PartB_TTI"), kTaxComputation);
     WriteRows(ini, context, "PART-B", form, kVerification);
+    WriteTaxReturnPreparer(ini, context, "PART-B", kTaxReturnPreparer);
 }
 
 }  // namespace orvane

@@ -166,11 +166,12 @@ struct AccrualColumns {
     std::span<const std::string_view> periods;
 };
 
+// A company pays its first instalment of advance tax by 15 June: its forms of
+// every year have the column up to 15 June.
 constexpr AccrualColumns kAccrualColumns[] = {
     {Forms({2, 3, 4}), kPeriodsUpTo15September},
     {Forms({5}), kPeriodsFrom16June},
-    {When{.forms = FormBit(6), .to_year = 2009}, kPeriodsFrom16June},
-    {FormsFrom({6}, 2010), kPeriodsUpTo15June},
+    {Forms({6}), kPeriodsUpTo15June},
 };
 
 // Income from other sources, below ITRForm:ScheduleOS.

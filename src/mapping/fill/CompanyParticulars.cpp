@@ -11,7 +11,9 @@ namespace {
 
 struct ParticularsTable {
     std::string_view section;
+    std::string_view parent;  // below the form element
     std::string_view row_element;
+    std::string_view below;                  // the child of a row that holds its columns, if any
     std::span<const KeyRow> before_address;  // columns before Address
     std::span<const KeyRow> after_address;   // columns after Address
 };
@@ -28,27 +30,39 @@ constexpr KeyRow kShareholderShares[] = {
     {"PAN", "ITRForm:ShareHolderPAN"},
 };
 
-constexpr ParticularsTable kKeyPersons{"PART-A-KEYPERSON", "ITRForm:KeyPersons", kKeyPersonNames,
-                                       kKeyPersonPan};
-constexpr ParticularsTable kShareholders{"PART-A-SHAREHOLDER", "ITRForm:ShareHolderInfo",
-                                         kShareholderNames, kShareholderShares};
+constexpr KeyRow kCompanyName[] = {{"Name", "ITRForm:CompName"}};
+constexpr KeyRow kCompanyPan[] = {{"PAN", "ITRForm:CompPAN"}};
 
-// Writes one row per row element; the Address column joins the address line
-// and the city with one blank.
+constexpr std::string_view kGeneral = "ITRForm:PartA_GEN2For6";
+constexpr std::string_view kHoldingStatus = "ITRForm:PartA_GEN2For6/ITRForm:HoldingStatus";
+
+constexpr ParticularsTable kKeyPersons{"PART-A-KEYPERSON", kGeneral,     "ITRForm:KeyPersons", {},
+                                       kKeyPersonNames,    kKeyPersonPan};
+constexpr ParticularsTable kShareholders{"PART-A-SHAREHOLDER",      kGeneral,
+                                         "ITRForm:ShareHolderInfo", {},
+                                         kShareholderNames,         kShareholderShares};
+constexpr ParticularsTable kSubsidiaries{
+    "PART-A-SUBSIDIARY",   kHoldingStatus, "ITRForm:SubsidiaryCompDetail",
+    "ITRForm:CompDetails", kCompanyName,   kCompanyPan};
+
+void WritePlaceholder(TIniControl& ini, const ParticularsTable& table) {
+    ini.WriteValue(std::string(table.section) + "-1", "SrNo", ".");
+}
+
+// Writes one row per row element; the Address column holds the whole address.
 void WriteParticulars(TIniControl& ini, const ReturnContext& context,
                       const ParticularsTable& table) {
-    const XmlNode parent = FindChild(context.FormElement(), "ITRForm:PartA_GEN2For6");
+    const XmlNode parent = FindPath(context.FormElement(), table.parent);
     int n = 0;
-    for (const XmlNode row : ChildrenNamed(parent, table.row_element)) {
+    for (XmlNode row : ChildrenNamed(parent, table.row_element)) {
+        if (!table.below.empty()) row = FindChild(row, table.below);
         const std::string section = std::string(table.section) + "-" + std::to_string(++n);
         ini.WriteValue(section, "SrNo", std::to_string(n));
         for (const KeyRow& column : table.before_address) WriteRow(ini, section, row, column);
-        ini.WriteValue(section, "Address",
-                       GetPathValue(row, "ITRForm:AddressDetail/ITRForm:AddrDetail") + " " +
-                           GetPathValue(row, "ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict"));
+        ini.WriteValue(section, "Address", JoinedText(row, kAddressParts));
         for (const KeyRow& column : table.after_address) WriteRow(ini, section, row, column);
     }
-    if (n == 0) ini.WriteValue(std::string(table.section) + "-1", "SrNo", ".");
+    if (n == 0) WritePlaceholder(ini, table);
 }
 
 }  // namespace
@@ -59,6 +73,16 @@ void FillKeyPersons(TIniControl& ini, const ReturnContext& context) {
 
 void FillShareholders(TIniControl& ini, const ReturnContext& context) {
     WriteParticulars(ini, context, kShareholders);
+}
+
+void FillSubsidiaries(TIniControl& ini, const ReturnContext& context) {
+    const std::string nature =
+        GetPathValue(FindPath(context.FormElement(), kHoldingStatus), "ITRForm:NatOfCompFlg");
+    if (nature == "1" || nature == "3") {
+        WriteParticulars(ini, context, kSubsidiaries);
+    } else {
+        WritePlaceholder(ini, kSubsidiaries);
+    }
 }
 
 }  // namespace orvane

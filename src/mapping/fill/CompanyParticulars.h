@@ -14,4 +14,9 @@ void FillKeyPersons(TIniControl& ini, const ReturnContext& context);
 // The principal shareholders: PART-A-SHAREHOLDER-n.
 void FillShareholders(TIniControl& ini, const ReturnContext& context);
 
+// The subsidiaries of a holding company (nature of company "1" or "3", below
+// its holding status), each with name, whole address and PAN:
+// PART-A-SUBSIDIARY-n.
+void FillSubsidiaries(TIniControl& ini, const ReturnContext& context);
+
 }  // namespace orvane

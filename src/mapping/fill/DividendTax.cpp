@@ -9,24 +9,28 @@ namespace {
 
 constexpr Conv kAmount = Conv::kAmountOrNil;
 
-// Below ITRForm:ScheduleDDT; only the first declaration is read.
+// Below ITRForm:DDT: one declaration of dividend, items 1 to 6.
 // clang-format off
-constexpr KeyRow kDistributedProfits[] = {
-    {"ddt_1", "ITRForm:DDT/ITRForm:DateOfDeclareDividProfDomesComp", Conv::kDateByPosition},
-    {"ddt_2a", "ITRForm:DDT/ITRForm:RateDividPrevYrType", kAmount},
-    {"ddt_2b", "ITRForm:DDT/ITRForm:RateDividPrevYr", kAmount},
-    {"ddt_3", "ITRForm:DDT/ITRForm:AmtAnyDividDeclarOrPaid", kAmount},
-    {"ddt_4a", "ITRForm:DDT/ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:AddLITPayUs115_O", kAmount},
-    {"ddt_4b", "ITRForm:DDT/ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:Surcharge", kAmount},
-    {"ddt_4c", "ITRForm:DDT/ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:EducationCess", kAmount},
-    {"ddt_4d", "ITRForm:DDT/ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:TotDDTPayable", kAmount},
-    {"ddt_5", "ITRForm:DDT/ITRForm:IntPayUs115P", kAmount},
-    {"ddt_6", "ITRForm:DDT/ITRForm:AddLITPlusIntrestPayable", kAmount},
+constexpr TableColumn kDeclarationColumns[] = {
+    {{"ddt_1", "ITRForm:DateOfDeclareDividProfDomesComp", Conv::kDateByPosition}},
+    {{"ddt_2a", "ITRForm:RateDividPrevYrType", kAmount}},
+    {{"ddt_2b", "ITRForm:RateDividPrevYr", kAmount}},
+    {{"ddt_3", "ITRForm:AmtAnyDividDeclarOrPaid", kAmount}},
+    {{"ddt_4a", "ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:AddLITPayUs115_O", kAmount}},
+    {{"ddt_4b", "ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:Surcharge", kAmount}},
+    {{"ddt_4c", "ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:EducationCess", kAmount}},
+    {{"ddt_4d", "ITRForm:TaxPayOnDividDeclarOrPaid/ITRForm:TotDDTPayable", kAmount}},
+    {{"ddt_5", "ITRForm:IntPayUs115P", kAmount}},
+    {{"ddt_6", "ITRForm:AddLITPlusIntrestPayable", kAmount}},
+};
+// clang-format on
+constexpr NumberedTable kDeclarations{"SCHEDULE-DDT", "ITRForm:DDT", kDeclarationColumns};
+
+// Below ITRForm:ScheduleDDT: items 7 and 8, once for all declarations.
+constexpr KeyRow kDividendTaxPaid[] = {
     {"ddt_7", "ITRForm:TaxAndInterestPaid", kAmount},
     {"ddt_8", "ITRForm:NetDDTPayableOrRefund", kAmount},
 };
-// clang-format on
-static_assert(!HasOverlappingKeys(kDistributedProfits));
 
 constexpr auto kChallanColumns = ChallanColumns(22);
 constexpr NumberedTable kPayments{"SCHEDULE-DDTP", "ITRForm:TaxPayment", kChallanColumns,
@@ -36,7 +40,9 @@ constexpr NumberedTable kPayments{"SCHEDULE-DDTP", "ITRForm:TaxPayment", kChalla
 
 void FillScheduleDDT(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleDDT");
-    if (schedule) WriteRows(ini, context, "SCHEDULE-MAT", schedule, kDistributedProfits);
+    if (WriteNumberedTable(ini, schedule, kDeclarations, nullptr) == 0)
+        WritePlaceholderRow(ini, kDeclarations.section);
+    if (schedule) WriteRows(ini, context, "SCHEDULE-MAT", schedule, kDividendTaxPaid);
 }
 
 void FillScheduleDDTP(TIniControl& ini, ReturnContext& context) {

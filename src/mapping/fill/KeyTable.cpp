@@ -11,7 +11,25 @@
 namespace orvane {
 namespace {
 
-// The value one row writes for its key (not for the sign split, which writes two).
+// The texts of every element that `path` names below `base` (all the children
+// of that name under the path's parent), those not blank joined by ", ".
+std::string AllJoined(XmlNode base, std::string_view path) {
+    const auto slash = path.rfind('/');
+    const XmlNode parent =
+        slash == std::string_view::npos ? base : FindPath(base, path.substr(0, slash));
+    std::string joined;
+    for (const XmlNode element : ChildrenNamed(parent, path.substr(slash + 1))) {
+        const std::string text = ElementText(element);
+        const std::string_view part = TrimBlanks(text);
+        if (part.empty()) continue;
+        if (!joined.empty()) joined += ", ";
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
 std::string ConvertedValue(XmlNode base, const KeyRow& row) {
     const std::string text = GetPathValue(base, row.path);
     switch (row.conv) {
@@ -35,6 +53,17 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
             return Flag(text, row.arg);
         case Conv::kFlagFirstThree:
             return FlagOnFirstThree(text, row.arg);
+        case Conv::kFlagAnyCase:
+            return FlagAnyCase(text, row.arg);
+        case Conv::kFlagOneOf:
+            return FlagOneOf(text, row.arg);
+        case Conv::kPhone: {
+            const std::string std_code = GetPathValue(base, row.arg);
+            if (TrimBlanks(std_code).empty()) return text;
+            return TrimBlanks(text).empty() ? std_code : std_code + "-" + text;
+        }
+        case Conv::kAllJoined:
+            return AllJoined(base, row.path);
         case Conv::kSignSplit:
             return SplitSign(text).letters;
         case Conv::kRefundTest:
@@ -47,7 +76,16 @@ std::string ConvertedValue(XmlNode base, const KeyRow& row) {
     return text;
 }
 
-}  // namespace
+std::string JoinedText(XmlNode base, std::span<const TextPart> parts) {
+    std::string joined;
+    for (const TextPart& part : parts) {
+        const std::string text = ConvertedValue(base, KeyRow{{}, part.path, part.conv});
+        if (TrimBlanks(text).empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += text;
+    }
+    return joined;
+}
 
 void WriteRow(TIniControl& ini, std::string_view section, XmlNode base, const KeyRow& row) {
     if (row.conv != Conv::kSignSplit) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "mapping/ReturnContext.h"
@@ -23,6 +24,10 @@ enum class Conv : std::uint8_t {
     kCompactDate,     // yyyy-mm-dd to the boxed digits of ddmmyyyy
     kFlag,            // "1" when the text equals `arg`, else "0"
     kFlagFirstThree,  // the same on the first three characters, upper-cased
+    kFlagAnyCase,     // the same on the whole text, trimmed and upper-cased
+    kFlagOneOf,       // "1" when the text equals one of the blank-separated codes of `arg`
+    kPhone,           // the number with its STD code at `arg` before it: "080-23445570"
+    kAllJoined,       // the texts of every element the path names, those not blank joined by ", "
     kSignSplit,       // writes key+"a" ("-" for a negative amount, else nothing) and key+"b"
     kRefundTest,      // "1" when the amount sorts after "0"
     kNilTest,         // "1" when this amount and the one at `arg` add up to 0
@@ -72,7 +77,7 @@ struct KeyRow {
     std::string_view key;
     std::string_view path;
     Conv conv = Conv::kAsIs;
-    std::string_view arg = {};  // the flag's code; the nil test's second amount
+    std::string_view arg = {};  // the flag's code; the nil test's second amount; the STD code
     When when = kAlways;
 };
 
@@ -99,5 +104,29 @@ void WriteRows(TIniControl& ini, const ReturnContext& context, std::string_view 
 
 // Writes one row, whatever its condition.
 void WriteRow(TIniControl& ini, std::string_view section, XmlNode base, const KeyRow& row);
+
+// The value one row writes for its key (the letters of a sign split).
+std::string ConvertedValue(XmlNode base, const KeyRow& row);
+
+// One part of a text put together from several values: where it lies below a
+// base element and how it is shaped.
+struct TextPart {
+    std::string_view path;
+    Conv conv = Conv::kAsIs;
+};
+
+// The parts read below `base`, shaped, those that are not blank joined by one
+// blank ("address city state pin"); the empty text when every part is blank.
+std::string JoinedText(XmlNode base, std::span<const TextPart> parts);
+
+// An address of the department's schema (ITRForm:AddressDetail below a person
+// or a deductor) as the forms print it: the address line, the town or city,
+// the state's name and the pin code.
+inline constexpr TextPart kAddressParts[] = {
+    {"ITRForm:AddressDetail/ITRForm:AddrDetail"},
+    {"ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict"},
+    {"ITRForm:AddressDetail/ITRForm:StateCode", Conv::kStateName},
+    {"ITRForm:AddressDetail/ITRForm:PinCode"},
+};
 
 }  // namespace orvane

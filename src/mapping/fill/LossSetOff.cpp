@@ -19,6 +19,7 @@ constexpr When kForms3To6 = Forms({3, 4, 5, 6});
 constexpr When kForms4To6 = Forms({4, 5, 6});
 constexpr When kForms5And6 = Forms({5, 6});
 constexpr When kForm6Before2011{.forms = FormBit(6), .to_year = 2010};
+constexpr When kForm6In2010{.forms = FormBit(6), .from_year = 2010, .to_year = 2010};
 constexpr When kForm6From2011 = FormsFrom({6}, 2011);
 
 // A row or column of a grid: its label in the cell keys (the row's digit, the
@@ -127,10 +128,21 @@ constexpr KeyRow kCylaClosing[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kCylaClosing));
 
-// Set-off of brought-forward losses. Salary (row 1 of ITR-2 to ITR-4) takes no
-// brought-forward loss.
+// The salary row of ITR-2 to ITR-4 (row 1): salary takes no brought-forward
+// loss, so the income after the current year's set-off (from Schedule CYLA,
+// below which these rows are read) is also what remains; the form shades the
+// columns of the losses.
+// clang-format off
+constexpr KeyRow kBflaSalary[] = {
+    {"bfla_1a", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, kForms2To4},
+    {"bfla_1c", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, Forms({2, 3})},
+    {"bfla_1e", "ITRForm:Salary/ITRForm:IncCYLA/ITRForm:IncOfCurYrAfterSetOff", Conv::kAmountOrNil, {}, Forms({4})},
+};
+// clang-format on
+static_assert(!HasOverlappingKeys(kBflaSalary));
+
+// Set-off of brought-forward losses, the heads after the salary row.
 constexpr GridLine kBflaHeads[] = {
-    {"1", "", kForms2To4},
     {"1", "ITRForm:HP", kForms5And6},
     {"2", "ITRForm:HP", kForms2To4},
     {"2", "ITRForm:BusProfInclSpecProf", kForms5And6},
@@ -235,8 +247,9 @@ constexpr GridLine kCflColumns[] = {
     {"f", "", Forms({3})},
     {"f", "ITRForm:LTCGLossCF", kForms4To6},
     {"g", "ITRForm:OthSrcLossRaceHorseCF", Forms({3})},
-    {"g", "", Forms({4, 5})},
-    {"g", "", kForm6Before2011},
+    // the loss from a specified business (section 35AD), from 2010-11
+    {"g", "ITRForm:LossFrmSpecifiedBusCF", FormsFrom({4, 5}, 2010)},
+    {"g", "ITRForm:LossFrmSpecifiedBusCF", kForm6In2010},
     {"g", "ITRForm:OthSrcLossRaceHorseCF", kForm6From2011},
     {"h", "ITRForm:OthSrcLossRaceHorseCF", Forms({4, 5})},
     {"h", "ITRForm:OthSrcLossRaceHorseCF", kForm6Before2011},
@@ -295,6 +308,8 @@ void FillScheduleCYLA(TIniControl& ini, const ReturnContext& context) {
 void FillScheduleBFLA(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleBFLA");
     if (!schedule) return;
+    WriteRows(ini, context, kSection, FindChild(context.FormElement(), "ITRForm:ScheduleCYLA"),
+              kBflaSalary);
     WriteGrid(ini, context, schedule, kBfla);
     WriteRows(ini, context, kSection, schedule, kBflaClosing);
 }

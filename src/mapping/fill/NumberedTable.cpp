@@ -22,19 +22,9 @@ void AddIntoSlot(ScheduleTotals* totals, const TableColumn& column, XmlNode row)
 // The node below which a row's continuation texts are read.
 XmlNode ContinuationBase(const Continuation& continuation, XmlNode row) {
     if (continuation.else_below.empty()) return row;
-    const std::string_view first_step = continuation.path.substr(0, continuation.path.find('/'));
-    if (FindChild(row, first_step)) return row;
+    const std::string_view path = continuation.parts.front().path;
+    if (FindChild(row, path.substr(0, path.find('/')))) return row;
     return FindChild(row, continuation.else_below);
-}
-
-// The continuation text of a row; empty when it has none.
-std::string ContinuationText(const Continuation& continuation, XmlNode row) {
-    if (continuation.path.empty()) return {};
-    const XmlNode base = ContinuationBase(continuation, row);
-    const std::string first = GetPathValue(base, continuation.path);
-    if (continuation.second_path.empty()) return TrimBlanks(first).empty() ? "" : first;
-    const std::string second = GetPathValue(base, continuation.second_path);
-    return TrimBlanks(first + second).empty() ? "" : first + " " + second;
 }
 
 }  // namespace
@@ -42,15 +32,19 @@ std::string ContinuationText(const Continuation& continuation, XmlNode row) {
 int WriteNumberedTable(TIniControl& ini, XmlNode parent, const NumberedTable& table,
                        ScheduleTotals* totals) {
     int n = 0;
+    int serial = 0;  // data rows only: a continuation row keeps its "." and takes no number
     for (const XmlNode row : ChildrenNamed(parent, table.row_element)) {
         const std::string section = RowSection(table.section, ++n);
-        ini.WriteValue(section, "SrNo", std::to_string(n));
+        ini.WriteValue(section, "SrNo", std::to_string(++serial));
         for (const TableColumn& column : table.columns) {
             if (table.slot_order == SlotOrder::kAddThenWrite) AddIntoSlot(totals, column, row);
             WriteRow(ini, section, row, column.row);
             if (table.slot_order == SlotOrder::kWriteThenAdd) AddIntoSlot(totals, column, row);
         }
-        const std::string continuation = ContinuationText(table.continuation, row);
+        const std::string continuation =
+            table.continuation.parts.empty()
+                ? std::string()
+                : JoinedText(ContinuationBase(table.continuation, row), table.continuation.parts);
         if (continuation.empty()) continue;
         const std::string next = RowSection(table.section, ++n);
         ini.WriteValue(next, "SrNo", ".");

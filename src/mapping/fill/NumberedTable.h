@@ -20,14 +20,13 @@ struct TableColumn {
 };
 
 // The continuation row under a data row: a text (an address, a city, a bank
-// branch) carried in one column of a row whose SrNo is ".". With a second
-// path the two texts are joined by a blank ("address city"). No path: no
-// continuation rows. A row without the first element of `path` has both
-// texts read below its child `else_below` instead (where the department's
-// schema puts a deductor's address), when that is set.
+// branch) carried in one column of a row whose SrNo is ".", put together from
+// its parts (see JoinedText). No parts: no continuation rows. A row without the
+// first element of the first part's path has its parts read below its child
+// `else_below` instead (where the department's schema puts a deductor's
+// address), when that is set.
 struct Continuation {
-    std::string_view path;
-    std::string_view second_path;
+    std::span<const TextPart> parts;
     std::string_view key;
     std::string_view else_below = {};
 };
@@ -38,7 +37,9 @@ struct Continuation {
 enum class SlotOrder : std::uint8_t { kAddThenWrite, kWriteThenAdd };
 
 // A printed table with one numbered section per repeating element: section
-// "<section>-n" holds SrNo = n and then the columns, read below the row.
+// "<section>-n" holds the row's serial number SrNo (1, 2, 3 over the data rows,
+// whatever continuation rows stand between them) and then the columns, read
+// below the row.
 struct NumberedTable {
     std::string_view section;      // "SCHEDULE-IT"
     std::string_view row_element;  // "ITRForm:TaxPayment"
@@ -72,7 +73,8 @@ constexpr std::array<TableColumn, 5> ChallanColumns(int slot) {
 }
 
 // The bank branch of a challan, printed under the bank's name.
-inline constexpr Continuation kChallanBranch{
-    "ITRForm:NameOfBankAndBranch/ITRForm:NameOfBranch", {}, "Bank"};
+inline constexpr TextPart kChallanBranchParts[] = {
+    {"ITRForm:NameOfBankAndBranch/ITRForm:NameOfBranch"}};
+inline constexpr Continuation kChallanBranch{kChallanBranchParts, "Bank"};
 
 }  // namespace orvane

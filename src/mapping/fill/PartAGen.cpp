@@ -7,6 +7,8 @@
 #include "mapping/Courtesy.h"
 #include "mapping/Recognition.h"
 #include "mapping/fill/KeyTable.h"
+#include "mapping/fill/ReturnSections.h"
+#include "mapping/fill/WholeAmounts.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -26,6 +28,7 @@ constexpr KeyRow kIdentity[] = {
     {"pi_LastName", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kIndividuals},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kIndividuals},
     {"pi_Name", "ITRForm:AssesseeName/ITRForm:SurNameOrOrgName", Conv::kAsIs, {}, kFirms},
+    {"pi_oName", "ITRForm:AssesseeName/ITRForm:OrgOldName", Conv::kAsIs, {}, kFirms},
     {"pi_PAN", "ITRForm:PAN", Conv::kAsIs, {}, kFirms},
     {"pi_Address1", "ITRForm:Address/ITRForm:ResidenceNo"},
     {"pi_Address2", "ITRForm:Address/ITRForm:ResidenceName"},
@@ -35,7 +38,8 @@ constexpr KeyRow kIdentity[] = {
     {"pi_State", "ITRForm:Address/ITRForm:StateCode", Conv::kStateName},
     {"pi_Pin", "ITRForm:Address/ITRForm:PinCode"},
     {"pi_Email", "ITRForm:Address/ITRForm:EmailAddress"},
-    {"pi_Phone", "ITRForm:Address/ITRForm:Phone/ITRForm:PhoneNo"},
+    {"pi_Phone", "ITRForm:Address/ITRForm:Phone/ITRForm:PhoneNo", Conv::kPhone,
+     "ITRForm:Address/ITRForm:Phone/ITRForm:STDcode"},
     {"pi_Mobile", "ITRForm:Address/ITRForm:MobileNo", Conv::kAsIs, {}, When{.from_year = 2011}},
     {"pi_DOB", "ITRForm:DOB", Conv::kDateByPosition, {}, kIndividuals},
     {"pi_DOB", "ITRForm:DateOFFormOrIncorp", Conv::kDateByPosition, {}, kFirms},
@@ -44,8 +48,8 @@ constexpr KeyRow kIdentity[] = {
     {"pi_Category1", "ITRForm:EmployerCategory", Conv::kFlag, "GOV", kIndividuals},
     {"pi_Category2", "ITRForm:EmployerCategory", Conv::kFlag, "PSU", kIndividuals},
     {"pi_Category3", "ITRForm:EmployerCategory", Conv::kFlag, "OTH", kIndividuals},
-    {"pi_Sex1", "ITRForm:Gender", Conv::kFlag, "M", kIndividuals},
-    {"pi_Sex2", "ITRForm:Gender", Conv::kFlag, "F", kIndividuals},
+    {"pi_Sex1", "ITRForm:Gender", Conv::kFlagAnyCase, "M", kIndividuals},
+    {"pi_Sex2", "ITRForm:Gender", Conv::kFlagAnyCase, "F", kIndividuals},
     {"pi_Status1", "ITRForm:Status", Conv::kFlag, "I", kIndividuals},
     {"pi_Status2", "ITRForm:Status", Conv::kFlag, "H", kIndividuals},
 };
@@ -68,13 +72,13 @@ constexpr KeyRow kFilingStatus[] = {
     {"fs_Section", "ITRForm:ReturnFileSec", Conv::kAsIs, {}, kIndividuals},
     {"fs_Section1", "ITRForm:ReturnFileSec", Conv::kFlag, "11", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Section2", "ITRForm:ReturnFileSec", Conv::kFlag, "12", FormsFrom({1, 2, 3, 4}, 2011)},
-    {"fs_Section3", "ITRForm:ReturnFileSec", Conv::kFlag, "16", FormsFrom({1, 2, 3, 4}, 2011)},
+    {"fs_Section3", "ITRForm:ReturnFileSec", Conv::kFlagOneOf, kRevisedReturnCodes, FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice1", "ITRForm:ReturnFileSec", Conv::kFlag, "13", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice2", "ITRForm:ReturnFileSec", Conv::kFlag, "14", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Notice3", "ITRForm:ReturnFileSec", Conv::kFlag, "15", FormsFrom({1, 2, 3, 4}, 2011)},
     {"fs_Section1", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "11", FormsFrom({5, 6}, 2011)},
     {"fs_Section2", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "12", FormsFrom({5, 6}, 2011)},
-    {"fs_Section3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "16", FormsFrom({5, 6}, 2011)},
+    {"fs_Section3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlagOneOf, kRevisedReturnCodes, FormsFrom({5, 6}, 2011)},
     {"fs_Notice1", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "13", FormsFrom({5, 6}, 2011)},
     {"fs_Notice2", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "14", FormsFrom({5, 6}, 2011)},
     {"fs_Notice3", "ITRForm:ReturnFileSec/ITRForm:IncomeTaxSec", Conv::kFlag, "15", FormsFrom({5, 6}, 2011)},
@@ -131,23 +135,10 @@ constexpr KeyRow kPartnerChange[] = {
 
 constexpr std::string_view kHoldingFlag = "ITRForm:HoldingStatus/ITRForm:NatOfCompFlg";
 
-// The holding company of a subsidiary (holding flag "2" or "3").
-// clang-format off
-constexpr KeyRow kHoldingCompany[] = {
-    {"hs_scom1", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:CompName"},
-    {"hs_scom2", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:AddressDetail/ITRForm:AddrDetail"},
-    {"hs_scom3", "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails/ITRForm:CompPAN"},
-};
-// clang-format on
-
-// The subsidiary of a holding company (holding flag "1" or "3").
-// clang-format off
-constexpr KeyRow kSubsidiaryCompany[] = {
-    {"hs_hcom1", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:CompName"},
-    {"hs_hcom2", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:AddressDetail/ITRForm:AddrDetail"},
-    {"hs_hcom3", "ITRForm:HoldingStatus/ITRForm:SubsidiaryCompDetail/ITRForm:CompDetails/ITRForm:CompPAN"},
-};
-// clang-format on
+// The holding company of a subsidiary (holding flag "2" or "3"), below its
+// details: name, whole address and PAN.
+constexpr std::string_view kHoldingCompany =
+    "ITRForm:HoldingStatus/ITRForm:HoldingCompDetail/ITRForm:CompDetails";
 
 constexpr KeyRow kNatureOfCompany[] = {
     {"noc_1a", "ITRForm:NatureOfComp/ITRForm:PubSectCompUs2_36AFlg", Conv::kFlag, "Y"},
@@ -174,13 +165,17 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kBusiness
     {"DEMERGED", "bo_4"},
 }};
 
-// The ScheduleTotals slots and the keys that receive them.
+// The ScheduleTotals slots and the keys that receive them; a total that the
+// return files itself (`filed`, below the form element) prints as filed
+// instead of the sum of its rows.
 struct TotalKey {
     std::string_view key;
     int slot;
     When when;
+    std::string_view filed = {};
 };
 
+// clang-format off
 constexpr TotalKey kTotals[] = {
     {"tds1_Tot_1", 1, Forms({1, 2, 3, 4})},
     {"tds1_Tot_2", 2, Forms({1, 2, 3, 4})},
@@ -191,20 +186,21 @@ constexpr TotalKey kTotals[] = {
     {"tds2_Tot_2", 7, Forms({1, 2, 3, 4, 5, 6})},
     {"tds2_Tot_3", 8, Forms({1, 2, 3, 4, 5, 6})},
     {"it_Tot_1", 9, Forms({1, 2, 3, 4, 5, 6})},
-    {"si_Tot_1", 10, Forms({2, 3, 4, 5, 6})},
-    {"if_Tot_1", 11, Forms({3, 4})},
-    {"if_Tot_2", 12, Forms({3, 4})},
-    {"bp_Tot_1", 13, Forms({3})},
-    {"bp_Tot_2", 14, Forms({3})},
-    {"bp_Tot_3", 15, Forms({3})},
-    {"bp_Tot_4", 16, Forms({3})},
-    {"bp_Tot_5", 17, Forms({3})},
+    {"si_Tot_1", 10, Forms({2, 3, 4, 5, 6}), "ITRForm:ScheduleSI/ITRForm:TotSplRateIncTax"},
+    {"if_Tot_1", 11, Forms({3, 4}), "ITRForm:ScheduleIF/ITRForm:TotalProfitShareAmt"},
+    {"if_Tot_2", 12, Forms({3, 4}), "ITRForm:ScheduleIF/ITRForm:TotalFirmCapBalOn31Mar"},
+    {"bp_Tot_1", 13, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreFirmSalBonComRen"},
+    {"bp_Tot_2", 14, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreIntFirmCap"},
+    {"bp_Tot_3", 15, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreTotalIncome"},
+    {"bp_Tot_4", 16, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreExpensesTotal"},
+    {"bp_Tot_5", 17, Forms({3}), "ITRForm:ScheduleBPA/ITRForm:Total/ITRForm:AggreNetIncome"},
     {"tcs_Tot_1", 18, Forms({4, 5, 6})},
     {"tcs_Tot_2", 19, Forms({4, 5, 6})},
     {"tcs_Tot_3", 20, Forms({4, 5, 6})},
     {"fbt_Tot_1", 21, Forms({5, 6, 8})},
     {"ddtp_Tot_1", 22, Forms({6})},
 };
+// clang-format on
 
 bool IsFirm(int form_code) {
     return form_code == 5 || form_code == 6 || form_code == 8;
@@ -268,11 +264,11 @@ void WriteBusinessOrganisations(TIniControl& ini, XmlNode g2) {
 void WriteCompanyParticulars(TIniControl& ini, XmlNode g2) {
     const std::string holding = GetPathValue(g2, kHoldingFlag);
     ini.WriteValue(kSection, "hs_noc", holding);
-    for (const KeyRow& row : kHoldingCompany) {
-        if (holding == "2" || holding == "3") WriteRow(ini, kSection, g2, row);
-    }
-    for (const KeyRow& row : kSubsidiaryCompany) {
-        if (holding == "1" || holding == "3") WriteRow(ini, kSection, g2, row);
+    if (holding == "2" || holding == "3") {
+        const XmlNode company = FindPath(g2, kHoldingCompany);
+        ini.WriteValue(kSection, "hs_scom1", GetNodeValue(company, "ITRForm:CompName"));
+        ini.WriteValue(kSection, "hs_scom2", JoinedText(company, kAddressParts));
+        ini.WriteValue(kSection, "hs_scom3", GetNodeValue(company, "ITRForm:CompPAN"));
     }
     WriteBusinessOrganisations(ini, g2);
     for (const KeyRow& row : kNatureOfCompany) WriteRow(ini, kSection, g2, row);
@@ -294,9 +290,12 @@ void WriteSecondBlock(TIniControl& ini, const ReturnContext& context, XmlNode g2
 
 void WriteTotals(TIniControl& ini, const ReturnContext& context) {
     for (const TotalKey& total : kTotals) {
-        if (total.when.Holds(context)) {
-            ini.WriteValue(kSection, total.key, std::to_string(context.ScheduleTotals[total.slot]));
-        }
+        if (!total.when.Holds(context)) continue;
+        const XmlNode filed =
+            total.filed.empty() ? XmlNode{} : FindValueElement(context.FormElement(), total.filed);
+        const std::int64_t amount =
+            filed ? AddElementAmount(0, filed) : context.ScheduleTotals[total.slot];
+        ini.WriteValue(kSection, total.key, std::to_string(amount));
     }
 }
 
@@ -318,13 +317,16 @@ void FillNatureOfBusiness(TIniControl& ini, const ReturnContext& context) {
         FindChild(context.FormElement(),
                   context.FormCode == 6 ? "ITRForm:PartA_GEN2For6" : "ITRForm:PartA_GEN2");
     const XmlNode nature = FindChild(g2, "ITRForm:NatOfBus");
-    const std::string_view trade_name = context.FormCode == 4
-                                            ? "ITRForm:Trade/ITRForm:TradeName"
-                                            : "ITRForm:Trade/ITRForm:TradeNameOrDescription";
+    // Every trade name filed under a code (up to three), in the name and in the
+    // description.
+    const KeyRow trade_names{{},
+                             context.FormCode == 4 ? "ITRForm:Trade/ITRForm:TradeName"
+                                                   : "ITRForm:Trade/ITRForm:TradeNameOrDescription",
+                             Conv::kAllJoined};
     int k = 0;
     for (const XmlNode business : ChildrenNamed(nature, "ITRForm:Business")) {
         const std::string number = std::to_string(++k);
-        const std::string name = GetPathValue(business, trade_name);
+        const std::string name = ConvertedValue(business, trade_names);
         ini.WriteValue(kSection, "nob_TradeCode" + number, GetNodeValue(business, "ITRForm:Code"));
         ini.WriteValue(kSection, "nob_TradeName" + number, name);
         ini.WriteValue(kSection, "nob_Description" + number, name);

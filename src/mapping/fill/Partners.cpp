@@ -14,10 +14,9 @@ constexpr TableColumn kPartnerColumns[] = {
     {{"PAN", "ITRForm:PAN"}},
 };
 
-// The partner's city is printed under the address.
-constexpr NumberedTable kPartners{
-    "PART-A-PARTNERS", "ITRForm:PartnerOrMemberInfo", kPartnerColumns,
-    Continuation{"ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict", {}, "Address"}};
+// The partner's city, state and pin code are printed under the address line.
+constexpr NumberedTable kPartners{"PART-A-PARTNERS", "ITRForm:PartnerOrMemberInfo", kPartnerColumns,
+                                  Continuation{std::span(kAddressParts).subspan(1), "Address"}};
 
 }  // namespace
 

@@ -51,26 +51,27 @@ constexpr UndertakingSchedule kUndertakingSchedules[] = {
     {"ITRForm:Schedule10BA", kSchedule10BAGroups},
 };
 
-// A group of donees under section 80G: its element, the donee element and the
-// donee's name below it, the stem of its keys (also its total key) and the
-// element of its total. Group C also names the donee's PAN.
+// A group of donees under section 80G: its element, the stem of its keys
+// (also its total key) and the element of its total. The group whose donees
+// must be approved with a 100% deduction is group C of the forms of 2010-11
+// and 2011-12; its keys come after those of the three groups of the earlier
+// forms.
 struct DoneeGroup {
     std::string_view element;
-    std::string_view donee;
-    std::string_view name;
     std::string_view key;
     std::string_view total;
-    bool with_pan;
 };
 
 constexpr DoneeGroup kDoneeGroups[] = {
-    {"ITRForm:Don100Percent", "ITRForm:DoneeDetail", "ITRForm:DoneeName", "80G_A",
-     "ITRForm:TotDon100Percent", false},
-    {"ITRForm:Don50PercentNoApprReqd", "ITRForm:DoneeDetail", "ITRForm:DoneeName", "80G_B",
-     "ITRForm:TotDon50PercentNoApprReqd", false},
-    {"ITRForm:Don50PercentApprReqd", "ITRForm:DoneeWithPan", "ITRForm:DoneeWithPanName", "80G_C",
-     "ITRForm:TotDon50PercentApprReqd", true},
+    {"ITRForm:Don100Percent", "80G_A", "ITRForm:TotDon100Percent"},
+    {"ITRForm:Don50PercentNoApprReqd", "80G_B", "ITRForm:TotDon50PercentNoApprReqd"},
+    {"ITRForm:Don50PercentApprReqd", "80G_C", "ITRForm:TotDon50PercentApprReqd"},
+    {"ITRForm:Don100PercentApprReqd", "80G_D", "ITRForm:TotDon100PercentApprReqd"},
 };
+
+// A donee of any group, as the schemas name it with or without its PAN.
+constexpr std::string_view kDonee = "ITRForm:DoneeDetail";
+constexpr std::string_view kDoneeWithPan = "ITRForm:DoneeWithPan";
 
 // clang-format off
 constexpr KeyRow kSchedule80IA[] = {
@@ -120,23 +121,39 @@ constexpr KeyRow kSchedule80IC[] = {
 // clang-format on
 
 // clang-format off
+// The company schema (firms and companies) names the incomes of 1i and 1ii
+// after the clauses of section 88E.
+constexpr When kIndividual = Forms({4});
+constexpr When kFirmOrCompany = Forms({5, 6});
 constexpr KeyRow kScheduleSTT[] = {
-    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBus", kAmount},
-    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBus", kAmount},
+    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBus", kAmount, {}, kIndividual},
+    {"sttr_1i", "ITRForm:IncChrgSTT/ITRForm:STTNonSpecBusUsA34", kAmount, {}, kFirmOrCompany},
+    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBus", kAmount, {}, kIndividual},
+    {"sttr_1ii", "ITRForm:IncChrgSTT/ITRForm:STTSpecBusUsB38", kAmount, {}, kFirmOrCompany},
     {"sttr_1iii", "ITRForm:IncChrgSTT/ITRForm:TotChrgAmtSTT", kAmount},
     {"sttr_2", "ITRForm:TaxPaySTTAvgRate", kAmount},
     {"sttr_3", "ITRForm:STTPaid", kAmount},
     {"sttr_4", "ITRForm:RebateUs88E", kAmount},
 };
 // clang-format on
+static_assert(!HasOverlappingKeys(kScheduleSTT));
 
-// Writes the undertakings of one group and its total, adding each amount
-// written into the group sum and into `schedule_total`. A group without its
+// The total a group or schedule files in `element` below `parent`, else the
+// sum of the amounts written for it.
+std::string FiledTotalOr(XmlNode parent, std::string_view element, std::int64_t sum) {
+    if (const XmlNode total = FindChild(parent, element)) return AmountOrNil(ElementText(total));
+    return WholeOrNil(sum);
+}
+
+// Writes the undertakings of one group, as many as the form has room for, and
+// the group's total as filed (the sum of those written for a return that files
+// none); adds the group's total into `schedule_total`. A group without its
 // container writes nothing.
 void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode schedule,
                        const UndertakingGroup& group, std::int64_t& schedule_total) {
-    XmlNode container = FindChild(FindChild(schedule, group.element), "ITRForm:DedUs10Detail");
-    if (context.FormCode == 4) container = FindChild(container, "ITRForm:Undertaking");
+    const XmlNode detail = FindChild(FindChild(schedule, group.element), "ITRForm:DedUs10Detail");
+    const XmlNode container =
+        context.FormCode == 4 ? FindChild(detail, "ITRForm:Undertaking") : detail;
     if (!container) return;
     std::int64_t sum = 0;
     int count = 0;
@@ -146,31 +163,32 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
         const char letter = static_cast<char>('A' + count++);
         ini.WriteValue(kSection, std::string(group.stem) + letter, AmountOrNil(amount));
         sum = AddElementAmount(sum, undertaking);
-        schedule_total = AddElementAmount(schedule_total, undertaking);
     }
-    ini.WriteValue(kSection, group.total_key, FloatOrNil(sum));
+    const XmlNode filed = FindChild(detail, "ITRForm:TotalDedUs10Sub");
+    schedule_total = filed ? AddElementAmount(schedule_total, filed) : schedule_total + sum;
+    ini.WriteValue(kSection, group.total_key, FiledTotalOr(detail, "ITRForm:TotalDedUs10Sub", sum));
 }
 
-// Numbers the donees of a group from 1; any other element child is taken as
-// the total, so the last of them wins.
+// Numbers the donees of a group from 1: per donee its name (a), the amount
+// (b), its PAN as filed (c) and its address (d), then the group's total.
 void WriteDonees(TIniControl& ini, XmlNode group_element, const DoneeGroup& group) {
     int n = 0;
     for (const XmlNode child : group_element.children()) {
-        // Only elements count: a comment between the donees is no total.
         if (child.type() != pugi::node_element) continue;
-        if (NodeName(child) != group.donee) {
-            ini.WriteValue(kSection, group.key, AmountOrNil(GetNodeValue(child, group.total)));
-            continue;
-        }
+        const std::string name = NodeName(child);
+        if (name != kDonee && name != kDoneeWithPan) continue;
         const std::string stem = std::string(group.key) + std::to_string(++n);
-        ini.WriteValue(kSection, stem + "a", GetNodeValue(child, group.name));
+        const bool with_pan = name == kDoneeWithPan;
+        ini.WriteValue(
+            kSection, stem + "a",
+            GetNodeValue(child, with_pan ? "ITRForm:DoneeWithPanName" : "ITRForm:DoneeName"));
         ini.WriteValue(kSection, stem + "b",
                        AmountOrNil(GetNodeValue(child, "ITRForm:DonationAmt")));
-        if (group.with_pan) {
-            ini.WriteValue(kSection, stem + "c",
-                           AmountOrNil(GetNodeValue(child, "ITRForm:DoneePAN")));
-        }
+        ini.WriteValue(kSection, stem + "c", GetNodeValue(child, "ITRForm:DoneePAN"));
+        ini.WriteValue(kSection, stem + "d", JoinedText(child, kAddressParts));
     }
+    if (const XmlNode total = FindChild(group_element, group.total))
+        ini.WriteValue(kSection, group.key, AmountOrNil(ElementText(total)));
 }
 
 }  // namespace
@@ -183,9 +201,11 @@ void FillSchedule10A(TIniControl& ini, const ReturnContext& context) {
         for (const UndertakingGroup& group : entry.groups) {
             WriteUndertakings(ini, context, schedule, group, schedule_total);
         }
-        // The XML's own total is not used: 10a_6 adds up what was written.
+        // The schedule's total as filed; the sum of its groups' totals for a
+        // return that files none.
         if (entry.element == "ITRForm:Schedule10A") {
-            ini.WriteValue(kSection, "10a_6", FloatOrNil(schedule_total));
+            ini.WriteValue(kSection, "10a_6",
+                           FiledTotalOr(schedule, "ITRForm:TotalDedUs10A", schedule_total));
         }
     }
 }
@@ -198,6 +218,8 @@ void FillSchedule80G(TIniControl& ini, const ReturnContext& context) {
             WriteDonees(ini, element, group);
         }
     }
+    if (const XmlNode total = FindChild(schedule, "ITRForm:TotalDonationsUs80G"))
+        ini.WriteValue(kSection, "80G_Total", AmountOrNil(ElementText(total)));
 }
 
 void FillSchedule80IA(TIniControl& ini, const ReturnContext& context) {

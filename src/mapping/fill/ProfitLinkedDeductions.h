@@ -15,8 +15,9 @@ namespace orvane {
 // whole number.
 void FillSchedule10A(TIniControl& ini, const ReturnContext& context);
 
-// Donations under section 80G: the donees of the three groups, numbered from
-// 1 without limit, and the group totals.
+// Donations under section 80G: the donees of each group (80G_A to 80G_D),
+// numbered from 1 without limit, with name, amount, PAN and address, the
+// group totals and the total of all donations (80G_Total).
 void FillSchedule80G(TIniControl& ini, const ReturnContext& context);
 
 // Schedules 80-IA, 80-IB and 80-IC, each skipped when absent.

@@ -1,81 +1,72 @@
 #include "mapping/fill/QuantitativeDetails.h"
 
-#include <array>
-#include <cstdint>
-#include <iterator>
-#include <span>
-
-#include "convert/Conversions.h"
-#include "mapping/fill/WholeAmounts.h"
+#include "mapping/fill/NumberedTable.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::string_view kSection = "PART-A-QD";
+constexpr Conv kQuantity = Conv::kAmountOrNil;
 
-// One column of a group: its key and the quantity element of every item.
-struct QuantityColumn {
-    std::string_view key;
-    std::string_view element;
+// The item and its unit (a code of the department's list), below each
+// ITRForm:QuantitDet.
+constexpr TableColumn kItem = {{"Item", "ITRForm:ItemName"}};
+constexpr TableColumn kUnit = {{"Unit", "ITRForm:UnitOfMeasure"}};
+
+constexpr TableColumn kTradingColumns[] = {
+    kItem,
+    kUnit,
+    {{"Opening", "ITRForm:OpeningStock", kQuantity}},
+    {{"Purchase", "ITRForm:PurchaseQty", kQuantity}},
+    {{"Sales", "ITRForm:SaleQty", kQuantity}},
+    {{"Closing", "ITRForm:ClgStock", kQuantity}},
+    {{"Shortage", "ITRForm:AnyShortExces", kQuantity}},
 };
 
-constexpr QuantityColumn kTrading[] = {
-    {"qd_1", "ITRForm:OpeningStock"},  {"qd_2", "ITRForm:PurchaseQty"},
-    {"qd_3", "ITRForm:SaleQty"},       {"qd_4", "ITRForm:ClgStock"},
-    {"qd_5", "ITRForm:AnyShortExces"},
+constexpr TableColumn kRawMaterialColumns[] = {
+    kItem,
+    kUnit,
+    {{"Opening", "ITRForm:OpeningStock", kQuantity}},
+    {{"Purchase", "ITRForm:PurchaseQty", kQuantity}},
+    {{"Consumption", "ITRForm:PrevYrConsum", kQuantity}},
+    {{"Sales", "ITRForm:SaleQty", kQuantity}},
+    {{"Closing", "ITRForm:ClgStock", kQuantity}},
+    {{"Yield", "ITRForm:yldFinisProd", kQuantity}},
+    {{"YieldPercent", "ITRForm:PercentYld", kQuantity}},
+    {{"Shortage", "ITRForm:AnyShortExces", kQuantity}},
 };
 
-// The yield percentages are added up like the quantities.
-constexpr QuantityColumn kRawMaterials[] = {
-    {"qd_6a", "ITRForm:OpeningStock"}, {"qd_6b", "ITRForm:PurchaseQty"},
-    {"qd_6c", "ITRForm:PrevYrConsum"}, {"qd_6d", "ITRForm:SaleQty"},
-    {"qd_6e", "ITRForm:ClgStock"},     {"qd_6f", "ITRForm:yldFinisProd"},
-    {"qd_6g", "ITRForm:PercentYld"},   {"qd_6h", "ITRForm:AnyShortExces"},
+constexpr TableColumn kFinishedProductColumns[] = {
+    kItem,
+    kUnit,
+    {{"Opening", "ITRForm:OpeningStock", kQuantity}},
+    {{"Purchase", "ITRForm:PurchaseQty", kQuantity}},
+    {{"Manufactured", "ITRForm:PrevyrManfact", kQuantity}},
+    {{"Sales", "ITRForm:SaleQty", kQuantity}},
+    {{"Closing", "ITRForm:ClgStock", kQuantity}},
+    {{"Shortage", "ITRForm:AnyShortExces", kQuantity}},
 };
 
-constexpr QuantityColumn kFinishedProducts[] = {
-    {"qd_7a", "ITRForm:OpeningStock"},  {"qd_7b", "ITRForm:PurchaseQty"},
-    {"qd_7c", "ITRForm:PrevyrManfact"}, {"qd_7d", "ITRForm:SaleQty"},
-    {"qd_7e", "ITRForm:ClgStock"},      {"qd_7f", "ITRForm:AnyShortExces"},
-};
-
-struct QuantityGroup {
+struct ItemTable {
     std::string_view path;  // below ITRForm:PARTA_QD
-    std::span<const QuantityColumn> columns;
+    NumberedTable table;
 };
 
-constexpr QuantityGroup kGroups[] = {
-    {"ITRForm:TradingConcern", kTrading},
-    {"ITRForm:ManfactrConcern/ITRForm:RawMaterial", kRawMaterials},
-    {"ITRForm:ManfactrConcern/ITRForm:FinishrByProd", kFinishedProducts},
+constexpr ItemTable kTables[] = {
+    {"ITRForm:TradingConcern", {"PART-A-QD-TRADING", "ITRForm:QuantitDet", kTradingColumns}},
+    {"ITRForm:ManfactrConcern/ITRForm:RawMaterial",
+     {"PART-A-QD-RAW", "ITRForm:QuantitDet", kRawMaterialColumns}},
+    {"ITRForm:ManfactrConcern/ITRForm:FinishrByProd",
+     {"PART-A-QD-FINISHED", "ITRForm:QuantitDet", kFinishedProductColumns}},
 };
-
-// The column totals of one group, in the order of its columns.
-std::array<std::int64_t, 8> GroupTotals(XmlNode group, std::span<const QuantityColumn> columns) {
-    std::array<std::int64_t, 8> totals{};
-    for (const XmlNode item : ChildrenNamed(group, "ITRForm:QuantitDet")) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            totals.at(i) = AddAmountAt(totals.at(i), item, columns[i].element);
-        }
-    }
-    return totals;
-}
 
 }  // namespace
 
 void FillPartAQD(TIniControl& ini, const ReturnContext& context) {
     const XmlNode details = FindChild(context.FormElement(), "ITRForm:PARTA_QD");
-    // Every quantity is added up before anything is written.
-    std::array<std::array<std::int64_t, 8>, std::size(kGroups)> totals{};
-    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
-        totals.at(g) = GroupTotals(FindPath(details, kGroups[g].path), kGroups[g].columns);
-    }
-    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
-        const auto columns = kGroups[g].columns;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            ini.WriteValue(kSection, columns[i].key, FloatOrNil(totals.at(g).at(i)));
-        }
+    for (const ItemTable& items : kTables) {
+        if (WriteNumberedTable(ini, FindPath(details, items.path), items.table, nullptr) == 0)
+            WritePlaceholderRow(ini, items.table.section);
     }
 }
 

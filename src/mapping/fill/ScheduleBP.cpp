@@ -11,12 +11,12 @@ constexpr Conv kAmount = Conv::kAmountOrNil;
 
 // Lines 1 to 37 (business other than speculative), 38 to 41 (speculative
 // business) and the income chargeable under the head. Line 2b, the profit of
-// specified business, is on the company form from 2011-12 only.
+// specified business, is on the forms of firms and companies from 2011-12 on.
 // clang-format off
 constexpr KeyRow kBusinessIncome[] = {
     {"bp_1", "ITRForm:BusinessIncOthThanSpec/ITRForm:ProfBfrTaxPL", kAmount},
     {"bp_2", "ITRForm:BusinessIncOthThanSpec/ITRForm:NetPLFromSpecBus", kAmount},
-    {"bp_2b", "ITRForm:BusinessIncOthThanSpec/ITRForm:NetProfLossSpecifiedBus", kAmount, {}, FormsFrom({6}, 2011)},
+    {"bp_2b", "ITRForm:BusinessIncOthThanSpec/ITRForm:NetProfLossSpecifiedBus", kAmount, {}, FormsFrom({5, 6}, 2011)},
     {"bp_3", "ITRForm:BusinessIncOthThanSpec/ITRForm:IncRecCredPLOthHeads", kAmount},
     {"bp_4", "ITRForm:BusinessIncOthThanSpec/ITRForm:PLUs44sChapXIIG", kAmount},
     {"bp_5a", "ITRForm:BusinessIncOthThanSpec/ITRForm:IncCredPL/ITRForm:FirmShareInc", kAmount},

@@ -1,6 +1,8 @@
 #include "mapping/fill/ScheduleHP.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "mapping/fill/KeyTable.h"
 #include "xml/Lookups.h"
@@ -54,21 +56,35 @@ void WriteBlock(TIniControl& ini, XmlNode base, int block, std::span<const KeyRo
     }
 }
 
+// A property beyond the form's blocks, as row `row` of the sheet of further
+// properties: SrNo is the property's number, the keys "hp_" and the suffix.
+void WriteFurtherProperty(TIniControl& ini, XmlNode property, int row, int number) {
+    const std::string section = std::string(kSection) + "-" + std::to_string(row);
+    ini.WriteValue(section, "SrNo", std::to_string(number));
+    for (const KeyRow& column : kProperty) {
+        const std::string key = "hp_" + std::string(column.key);
+        WriteRow(ini, section, property, KeyRow{key, column.path, column.conv, column.arg});
+    }
+}
+
 }  // namespace
 
 void FillScheduleHP(TIniControl& ini, const ReturnContext& context) {
     const int blocks = PropertyBlocks(context.FormCode);
-    int count = 0;
-    if (const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleHP")) {
-        for (const XmlNode property : ChildrenNamed(schedule, "ITRForm:PropertyDetails")) {
-            WriteBlock(ini, property, ++count, kProperty);
-        }
-        WriteBlock(ini, schedule, blocks + 1, kTotals);
-    }
+    const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleHP");
+    const std::vector<XmlNode> properties = ChildrenNamed(schedule, "ITRForm:PropertyDetails");
+    const int count = static_cast<int>(properties.size());
+    for (int block = 1; block <= std::min(count, blocks); ++block)
+        WriteBlock(ini, properties[static_cast<std::size_t>(block - 1)], block, kProperty);
+    if (schedule) WriteBlock(ini, schedule, blocks + 1, kTotals);
     // A blank block is the block of an absent property: empty texts, the
     // let-out flag "0" and "Nil" amounts.
     for (int block = count + 1; block <= blocks; ++block) {
         WriteBlock(ini, XmlNode{}, block, kProperty);
+    }
+    for (int number = blocks + 1; number <= count; ++number) {
+        WriteFurtherProperty(ini, properties[static_cast<std::size_t>(number - 1)], number - blocks,
+                             number);
     }
 }
 

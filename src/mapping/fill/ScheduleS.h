@@ -5,9 +5,10 @@
 
 namespace orvane {
 
-// The employer and the salary of Schedule S, written into PART-B (ITR-2, ITR-3,
-// ITR-4): the first employer of ITRForm:ScheduleS only, since the form prints
-// one. An absent schedule writes nothing.
+// Schedule S of ITR-2, ITR-3 and ITR-4: one numbered section SCHEDULE-S-n per
+// employer (ITRForm:Salaries of ITRForm:ScheduleS), its name, PAN and address
+// and the salary items, so that the form prints every employer's block. Without
+// an employer, one empty row, and the form prints the schedule blank.
 void FillScheduleS(TIniControl& ini, const ReturnContext& context);
 
 }  // namespace orvane

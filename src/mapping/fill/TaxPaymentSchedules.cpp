@@ -35,9 +35,8 @@ constexpr std::string_view kDeductorName =
 // The deductor's (or collector's) address, printed under its name: below the
 // row where a return has it there, else below the deductor's details, where
 // the department's schema places it.
-constexpr Continuation kDeductorAddress{"ITRForm:AddressDetail/ITRForm:AddrDetail",
-                                        "ITRForm:AddressDetail/ITRForm:CityOrTownOrDistrict",
-                                        "Name", "ITRForm:EmployerOrDeductorOrCollectDetl"};
+constexpr Continuation kDeductorAddress{kAddressParts, "Name",
+                                        "ITRForm:EmployerOrDeductorOrCollectDetl"};
 
 constexpr TableColumn kSalaryTdsColumns[] = {
     {{"TAN", kDeductorTan}},

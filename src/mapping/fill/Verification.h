@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/fill/KeyTable.h"
+#include "xml/Lookups.h"
 
 namespace orvane {
 
@@ -18,5 +19,30 @@ inline constexpr KeyRow kVerification[] = {
 };
 // clang-format on
 static_assert(!HasOverlappingKeys(kVerification));
+
+// The tax return preparer of a return of an individual or a family, below
+// ITRForm:TaxReturnPreparer: who prepared it and the reimbursement due.
+// clang-format off
+inline constexpr KeyRow kTaxReturnPreparer[] = {
+    {"trp_ID", "ITRForm:IdentificationNoOfTRP"},
+    {"trp_Name", "ITRForm:NameOfTRP"},
+    {"trp_Amount", "ITRForm:ReImbFrmGov", Conv::kAmountOrNil},
+};
+
+// The same in the letter boxes of the one-page forms of 2011-12.
+inline constexpr KeyRow kTaxReturnPreparerBoxes[] = {
+    {"trp_ID", "ITRForm:IdentificationNoOfTRP", Conv::kSpaceLetters},
+    {"trp_Name", "ITRForm:NameOfTRP"},
+    {"trp_Amount", "ITRForm:ReImbFrmGov", Conv::kSpaceLetters},
+};
+// clang-format on
+
+// Writes the preparer's keys only for a return that names one: a return
+// without a preparer leaves the block blank, not "Nil".
+inline void WriteTaxReturnPreparer(TIniControl& ini, const ReturnContext& context,
+                                   std::string_view section, std::span<const KeyRow> rows) {
+    const XmlNode preparer = FindChild(context.FormElement(), "ITRForm:TaxReturnPreparer");
+    if (preparer) WriteRows(ini, context, section, preparer, rows);
+}
 
 }  // namespace orvane

@@ -17,7 +17,9 @@ constexpr DatasetSpec kPartB{"dsPartB", kSingle, "PART-B"};
 constexpr DatasetSpec kPartABS{"dsPartA_BS", kSingle, "PART-A-BS"};
 constexpr DatasetSpec kPartAPNL{"dsPartA_PNL", kSingle, "PART-A-PNL"};
 constexpr DatasetSpec kPartAOI{"dsPartA_OI", kSingle, "PART-A-OI"};
-constexpr DatasetSpec kPartAQD{"dsPartA_QD", kSingle, "PART-A-QD"};
+constexpr DatasetSpec kPartAQDTrading{"dsPartA_QD_Trading", kNumbered, "PART-A-QD-TRADING-"};
+constexpr DatasetSpec kPartAQDRaw{"dsPartA_QD_Raw", kNumbered, "PART-A-QD-RAW-"};
+constexpr DatasetSpec kPartAQDFinished{"dsPartA_QD_Finished", kNumbered, "PART-A-QD-FINISHED-"};
 constexpr DatasetSpec kScheduleHP{"dsSchedule_HP", kSingle, "SCHEDULE-HP"};
 constexpr DatasetSpec kScheduleCG{"dsSchedule_CG", kSingle, "SCHEDULE-CG"};
 constexpr DatasetSpec kScheduleCYLA{"dsSchedule_CYLA", kSingle, "SCHEDULE-CYLA"};
@@ -43,6 +45,8 @@ constexpr DatasetSpec kSchedulePNL1{"dsSchedule_PNL1", kNumbered, "PNLDTL-"};
 constexpr DatasetSpec kPartAPartners{"dsPartA_Partners", kNumbered, "PART-A-PARTNERS-"};
 constexpr DatasetSpec kPartAKeyPerson{"dsPartA_KeyPerson", kNumbered, "PART-A-KEYPERSON-"};
 constexpr DatasetSpec kPartAShareHolder{"dsPartA_ShareHolder", kNumbered, "PART-A-SHAREHOLDER-"};
+constexpr DatasetSpec kPartASubsidiary{"dsPartA_Subsidiary", kNumbered, "PART-A-SUBSIDIARY-"};
+constexpr DatasetSpec kScheduleDDT{"dsSchedule_DDT", kNumbered, "SCHEDULE-DDT-"};
 constexpr DatasetSpec kScheduleDDTP{"dsSchedule_DDTP", kNumbered, "SCHEDULE-DDTP-"};
 constexpr DatasetSpec kScheduleFBT{"dsSchedule_FBT", kNumbered, "SCHEDULE-FBT-"};
 // TFormITR1 declares these two without handlers; no band of its template reads them.
@@ -58,51 +62,58 @@ constexpr DatasetSpec kITR1_2010[] = {kPartAGen, kPartB, kScheduleIT, kScheduleT
 constexpr DatasetSpec kITR1_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2};
 constexpr DatasetSpec kITR2[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                  kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
-                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1};
+                                 kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1,
+                                 kScheduleS};
 constexpr DatasetSpec kITR2_2010[] = {kPartAGen,     kPartB,        kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,  kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1, kScheduleTDS2, kScheduleHP1,
-                                      kDetail};
-constexpr DatasetSpec kITR3[] = {kPartAGen,     kPartB,         kScheduleHP,   kScheduleCG,
-                                 kScheduleCYLA, kScheduleVIA,   kScheduleSPI,  kScheduleSI,
-                                 kScheduleIT,   kScheduleTDS1,  kScheduleTDS2, kScheduleHP1,
-                                 kScheduleIF,   kScheduleBPRows};
+                                      kDetail,       kScheduleS};
+constexpr DatasetSpec kITR3[] = {kPartAGen,     kPartB,          kScheduleHP,   kScheduleCG,
+                                 kScheduleCYLA, kScheduleVIA,    kScheduleSPI,  kScheduleSI,
+                                 kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
+                                 kScheduleIF,   kScheduleBPRows, kScheduleS};
 constexpr DatasetSpec kITR3_2010[] = {kPartAGen,     kPartB,          kScheduleHP,   kScheduleCG,
                                       kScheduleCYLA, kScheduleVIA,    kScheduleSPI,  kScheduleSI,
                                       kScheduleIT,   kScheduleTDS1,   kScheduleTDS2, kScheduleHP1,
-                                      kScheduleIF,   kScheduleBPRows, kDetail};
-constexpr DatasetSpec kITR4[] = {kPartAGen,     kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQD,      kPartB,        kScheduleHP,   kScheduleBP,
-                                 kScheduleDPM,  kScheduleESR,  kScheduleCYLA, kSchedule10A,
-                                 kScheduleSPI,  kScheduleSI,   kScheduleIF,   kScheduleIT,
-                                 kScheduleTDS1, kScheduleTDS2, kScheduleTCS,  kScheduleHP1};
+                                      kScheduleIF,   kScheduleBPRows, kDetail,       kScheduleS};
+constexpr DatasetSpec kITR4[] = {
+    kPartAGen,        kPartABS,      kPartAPNL,    kPartAOI,     kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,  kScheduleBP,  kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kScheduleSPI, kScheduleSI,  kScheduleIF,     kScheduleIT,
+    kScheduleTDS1,    kScheduleTDS2, kScheduleTCS, kScheduleHP1, kScheduleS};
 constexpr DatasetSpec kITR4_2010[] = {
-    kPartAGen,    kPartABS,     kPartAPNL,    kPartAOI,     kPartAQD,      kPartB,
-    kScheduleHP,  kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSPI, kScheduleSI,  kScheduleIF,  kScheduleIT,  kScheduleTDS1, kScheduleTDS2,
-    kScheduleTCS, kScheduleHP1, kDetail,      kSchedulePNL1};
+    kPartAGen,    kPartABS,         kPartAPNL,     kPartAOI,      kPartAQDTrading,
+    kPartAQDRaw,  kPartAQDFinished, kPartB,        kScheduleHP,   kScheduleBP,
+    kScheduleDPM, kScheduleESR,     kScheduleCYLA, kSchedule10A,  kScheduleSPI,
+    kScheduleSI,  kScheduleIF,      kScheduleIT,   kScheduleTDS1, kScheduleTDS2,
+    kScheduleTCS, kScheduleHP1,     kDetail,       kSchedulePNL1, kScheduleS};
 constexpr DatasetSpec kITR4s_2011[] = {kPartAGen, kScheduleIT, kScheduleTDS1, kScheduleTDS2,
                                        kScheduleTCS};
-constexpr DatasetSpec kITR5[] = {kPartAGen,      kPartABS,      kPartAPNL,     kPartAOI,
-                                 kPartAQD,       kPartB,        kScheduleHP,   kScheduleBP,
-                                 kScheduleDPM,   kScheduleESR,  kScheduleCYLA, kSchedule10A,
-                                 kPartAPartners, kScheduleSI,   kScheduleFBT,  kScheduleIT,
-                                 kScheduleFBI,   kScheduleTDS2, kScheduleTCS,  kScheduleHP1};
+constexpr DatasetSpec kITR5[] = {
+    kPartAGen,        kPartABS,      kPartAPNL,      kPartAOI,    kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,    kScheduleBP, kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kPartAPartners, kScheduleSI, kScheduleFBT,    kScheduleIT,
+    kScheduleFBI,     kScheduleTDS2, kScheduleTCS,   kScheduleHP1};
 constexpr DatasetSpec kITR5_2010[] = {
-    kPartAGen,      kPartABS,     kPartAPNL,    kPartAOI,     kPartAQD,      kPartB,
-    kScheduleHP,    kScheduleBP,  kScheduleDPM, kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kPartAPartners, kScheduleSI,  kScheduleFBT, kScheduleIT,  kScheduleFBI,  kScheduleTDS2,
-    kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
-constexpr DatasetSpec kITR6[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQD,      kPartB,
-    kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
-    kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP};
+    kPartAGen,        kPartABS,      kPartAPNL,      kPartAOI,     kPartAQDTrading, kPartAQDRaw,
+    kPartAQDFinished, kPartB,        kScheduleHP,    kScheduleBP,  kScheduleDPM,    kScheduleESR,
+    kScheduleCYLA,    kSchedule10A,  kPartAPartners, kScheduleSI,  kScheduleFBT,    kScheduleIT,
+    kScheduleFBI,     kScheduleTDS2, kScheduleTCS,   kScheduleHP1, kSchedulePNL1};
+constexpr DatasetSpec kITR6[] = {kPartAGen,       kPartABS,         kPartAPNL,         kPartAOI,
+                                 kPartAQDTrading, kPartAQDRaw,      kPartAQDFinished,  kPartB,
+                                 kScheduleHP,     kScheduleBP,      kScheduleDPM,      kScheduleESR,
+                                 kScheduleCYLA,   kSchedule10A,     kScheduleSI,       kScheduleFBT,
+                                 kScheduleIT,     kScheduleFBI,     kScheduleTDS2,     kScheduleTCS,
+                                 kScheduleHP1,    kPartAKeyPerson,  kPartAShareHolder, kScheduleMAT,
+                                 kScheduleDDTP,   kPartASubsidiary, kScheduleDDT};
 constexpr DatasetSpec kITR6_2010[] = {
-    kPartAGen,    kPartABS,        kPartAPNL,         kPartAOI,     kPartAQD,      kPartB,
-    kScheduleHP,  kScheduleBP,     kScheduleDPM,      kScheduleESR, kScheduleCYLA, kSchedule10A,
-    kScheduleSI,  kScheduleFBT,    kScheduleIT,       kScheduleFBI, kScheduleTDS2, kScheduleTCS,
-    kScheduleHP1, kPartAKeyPerson, kPartAShareHolder, kScheduleMAT, kScheduleDDTP, kSchedulePNL1};
+    kPartAGen,       kPartABS,        kPartAPNL,         kPartAOI,
+    kPartAQDTrading, kPartAQDRaw,     kPartAQDFinished,  kPartB,
+    kScheduleHP,     kScheduleBP,     kScheduleDPM,      kScheduleESR,
+    kScheduleCYLA,   kSchedule10A,    kScheduleSI,       kScheduleFBT,
+    kScheduleIT,     kScheduleFBI,    kScheduleTDS2,     kScheduleTCS,
+    kScheduleHP1,    kPartAKeyPerson, kPartAShareHolder, kScheduleMAT,
+    kScheduleDDTP,   kSchedulePNL1,   kPartASubsidiary,  kScheduleDDT};
 constexpr DatasetSpec kITR8[] = {kPartAGen, kPartB, kScheduleFBT, kScheduleFBI};
 constexpr DatasetSpec kAcknowledgement[] = {kMain};
 

@@ -24,20 +24,19 @@ std::string_view TrimLine(std::string_view line) {
 // they print blank: the office's receipt number and date, and the courtesy
 // keys of the one-page forms of 2011-12, whose drivers write no general part;
 // row 0 column d of Schedule CYLA in ITR-2 and column i of the carried-forward
-// losses in ITR-6 of 2011-12; the other name of a company; the detail rows of
-// Schedule S and of the profit and loss account, and Schedule S of ITR-1 of
-// 2008-09 and 2009-10, which no return fills. A trailing * stands for the rest
+// losses in ITR-6 of 2011-12; the detail rows of Schedule S and of the profit
+// and loss account, and Schedule S of ITR-1 of 2008-09 and 2009-10, which no
+// return fills. A trailing * stands for the rest
 // of a name, a lone * for every field of the dataset.
 struct UnwrittenField {
     std::string_view dataset;
     std::string_view field;
 };
-constexpr std::array<UnwrittenField, 19> kUnwrittenFields = {{
+constexpr std::array<UnwrittenField, 18> kUnwrittenFields = {{
     {"dsPartA_Gen", "Last1"},
     {"dsPartA_Gen", "Last2"},
     {"dsPartA_Gen", "User"},
     {"dsPartA_Gen", "SoftwareBy"},
-    {"dsPartA_Gen", "pi_oName"},
     {"dsSchedule_CYLA", "cyla_0d"},
     {"dsSchedule_CYLA", "cfl_*i"},
     {"dsDetail", "LineID"},

@@ -41,6 +41,9 @@ struct PreparedObject {
     float padding_x = 2, padding_y = 1;
     std::uint16_t font = 0;
     std::uint16_t picture = 0;
+    // Texts that print one field alone: 1 + the index of its staging key in
+    // the document's fields; 0 for captions and texts of several parts.
+    std::uint16_t field = 0;
     PreparedKind kind = PreparedKind::kText;
     HAlign halign = HAlign::kLeft;
     VAlign valign = VAlign::kTop;
@@ -78,9 +81,16 @@ struct PreparedDocument {
     std::string name;  // the template's name, for titles
     std::vector<FontSpec> fonts;
     std::vector<Picture> pictures;
+    std::vector<std::string> fields;  // the staging keys that texts print, each once
     std::vector<PreparedPage> pages;
     PreviewZoom preview_zoom = PreviewZoom::kPageWidth;
+    bool editable = false;  // the preview lets the user change printed texts
     std::vector<CutText> cut_texts;
+
+    // The staging key a text prints; empty for a caption.
+    std::string_view FieldOf(const PreparedObject& object) const {
+        return object.field == 0 ? std::string_view() : std::string_view(fields[object.field - 1u]);
+    }
 };
 
 }  // namespace orvane

@@ -164,6 +164,7 @@ class Layout {
         doc_.fonts = report.fonts;
         doc_.pictures = report.pictures;
         doc_.preview_zoom = report.preview_zoom;
+        doc_.editable = report.editable;
     }
 
     PreparedDocument Run() {
@@ -289,9 +290,10 @@ class Layout {
         if (cursor_ + needed > bottom_ + kTolerance && needed <= sheet) NewSheet(current_page_);
     }
 
-    // Whether the sheet is at least half full: a band that does not fit in
+    // Whether the sheet is at least half full, of the height between its
+    // margins (its page footer counts as empty): a band that does not fit in
     // the rest moves to the next sheet rather than be split.
-    bool HalfFull() const { return cursor_ - sheet_top_ >= (bottom_ - sheet_top_) / 2; }
+    bool HalfFull() const { return cursor_ - sheet_top_ >= half_; }
 
     // The data band of the run that ends at `band_index` (its footer or
     // group footers stand after it), or the band itself.
@@ -608,6 +610,7 @@ class Layout {
         sheet_top_ = cursor_ = page.margin_top;
         const Band* footer = VisibleFooter(owner);
         bottom_ = page.height - page.margin_bottom - (footer != nullptr ? footer->height : 0);
+        half_ = (page.height - page.margin_top - page.margin_bottom) / 2;
         if (!reprinting_) {
             reprinting_ = true;
             for (const auto& [header, x] : repeat_headers_) PrintBand(*header, x, false);
@@ -755,6 +758,9 @@ class Layout {
             page.text += " " + object.continued;
             prepared.text_length =
                 static_cast<std::uint32_t>(page.text.size() - prepared.text_offset);
+        }
+        if (object.text.size() == 1 && object.text.front().kind == TextPart::Kind::kField) {
+            prepared.field = FieldNumber(object.text.front().text);
         }
         if (object.cell > 0) DropLetterSpacing(page, prepared);
         if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
@@ -944,6 +950,16 @@ class Layout {
         return static_cast<std::uint16_t>(found - doc_.fonts.begin());
     }
 
+    // 1 + the index of a staging key in the document's fields.
+    std::uint16_t FieldNumber(const std::string& key) {
+        const auto [found, added] = field_numbers_.try_emplace(key, 0);
+        if (added && doc_.fields.size() < 0xFFFF) {
+            doc_.fields.push_back(key);
+            found->second = static_cast<std::uint16_t>(doc_.fields.size());
+        }
+        return found->second;
+    }
+
     // How many letter boxes a text printed in cells has.
     static std::size_t BoxCount(const PreparedObject& prepared) {
         return static_cast<std::size_t>((prepared.w + kTolerance) / prepared.cell);
@@ -1050,6 +1066,7 @@ class Layout {
     PreparedDocument doc_;
     std::vector<Dataset*> datasets_;
 
+    std::unordered_map<std::string, std::uint16_t> field_numbers_;  // see FieldNumber
     std::unordered_map<std::string, const Band*> bands_by_name_;
     std::unordered_map<const TemplatePage*, const Band*> page_footers_;
     std::vector<bool> through_subreport_;
@@ -1062,6 +1079,7 @@ class Layout {
     std::size_t sheet_owner_ = 0;
     std::size_t current_page_ = 0;
     double sheet_top_ = 0, cursor_ = 0, bottom_ = 0;
+    double half_ = 0;  // half the height between the margins of the sheet
     std::vector<std::pair<const Band*, double>> repeat_headers_;
     std::string heading_;  // the schedule or Part whose title printed last: "Schedule TDS1"
     std::string row_;      // the number of the table row printing, empty outside tables

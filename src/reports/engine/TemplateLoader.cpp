@@ -74,6 +74,7 @@ class Loader {
         } else {
             e.Fail("preview-zoom is page-width or 100%, not '" + zoom + "'");
         }
+        template_.editable = e.Flag("edit", false);
         e.Done();
         context_.ForEachChild(e, [&](Element& child) {
             const std::string_view tag = child.Tag();

@@ -183,6 +183,7 @@ struct Template {
     std::optional<VerificationScript> verification;
     std::vector<RowStyleScript> row_styles;
     PreviewZoom preview_zoom = PreviewZoom::kPageWidth;
+    bool editable = false;  // the preview lets the user change printed texts
 };
 
 }  // namespace orvane

@@ -15,6 +15,7 @@ struct Item {
     double x;
     double size;
     std::string text;
+    const PreparedObject* object;
 };
 
 void AddTextItems(const PreparedPage& page, const PreparedObject& object, double size,
@@ -34,7 +35,7 @@ void AddTextItems(const PreparedPage& page, const PreparedObject& object, double
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].find_first_not_of(' ') == std::string_view::npos) continue;
             const double x = object.x + object.padding_y + line_height * static_cast<double>(i);
-            items.push_back({object.y + object.h / 2, x, size, std::string(lines[i])});
+            items.push_back({object.y + object.h / 2, x, size, std::string(lines[i]), &object});
         }
         return;
     }
@@ -48,8 +49,8 @@ void AddTextItems(const PreparedPage& page, const PreparedObject& object, double
         double x = object.x + object.padding_x + object.indent;
         if (object.halign == HAlign::kRight) x = object.x + object.w - object.padding_x - width;
         if (object.halign == HAlign::kCenter) x = object.x + (object.w - width) / 2;
-        items.push_back(
-            {top + line_height * (static_cast<double>(i) + 0.5), x, size, std::string(lines[i])});
+        items.push_back({top + line_height * (static_cast<double>(i) + 0.5), x, size,
+                         std::string(lines[i]), &object});
     }
 }
 
@@ -75,7 +76,7 @@ std::vector<SheetTextLine> SheetTextLines(const PreparedPage& page,
             AddTextItems(page, object, document.fonts[object.font].size, items);
         } else if (object.kind == PreparedKind::kCheckBox) {
             items.push_back({object.y + object.h / 2, object.x, object.h,
-                             object.Has(kChecked) ? "[X]" : "[ ]"});
+                             object.Has(kChecked) ? "[X]" : "[ ]", &object});
         }
     }
     std::stable_sort(items.begin(), items.end(),
@@ -86,7 +87,7 @@ std::vector<SheetTextLine> SheetTextLines(const PreparedPage& page,
         if (lines.empty() || item.y - lines.back().y > std::max(3.0, item.size * 0.45)) {
             lines.push_back({item.y, {}});
         }
-        lines.back().cells.push_back({item.x, std::move(item.text)});
+        lines.back().cells.push_back({item.x, std::move(item.text), item.object});
     }
     for (SheetTextLine& line : lines) {
         std::stable_sort(line.cells.begin(), line.cells.end(),

@@ -15,6 +15,7 @@ struct SheetTextLine {
     struct Cell {
         double x = 0;      // where the text starts
         std::string text;  // Windows-1252
+        const PreparedObject* object = nullptr;  // the text or check box it comes from
     };
     std::vector<Cell> cells;
 };

@@ -8,24 +8,37 @@
 #include "Error.h"
 #include "FileErrors.h"
 #include "reports/engine/TextExport.h"
+#include "reports/export/DotMatrixText.h"
 #include "reports/export/HtmlExport.h"
+#include "reports/export/MailSender.h"
+#include "reports/export/OdsWriter.h"
+#include "reports/export/OdtWriter.h"
+#include "reports/export/RtfWriter.h"
+#include "reports/export/XlsxWriter.h"
 #include "reports/pdf/FaceMeasurer.h"
 #include "reports/pdf/PdfDocumentInfo.h"
 #include "reports/pdf/PdfWriter.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::array<ExportFormatInfo, 9> kFormats = {{
+constexpr std::array<ExportFormatInfo, 15> kFormats = {{
     {ExportFormat::kPdf, "PDF file", ".pdf", "", false, false},
     {ExportFormat::kPng, "PNG images", ".png", "", true, true},
     {ExportFormat::kJpeg, "JPEG images", ".jpg", ".jpeg", true, true},
     {ExportFormat::kBmp, "BMP images", ".bmp", "", true, true},
     {ExportFormat::kTiff, "TIFF images", ".tif", ".tiff", true, true},
+    {ExportFormat::kGif, "GIF images", ".gif", "", true, true},
     {ExportFormat::kSvg, "SVG drawings", ".svg", "", true, true},
     {ExportFormat::kHtml, "HTML page", ".html", ".htm", false, false},
     {ExportFormat::kText, "Plain text", ".txt", "", false, false},
     {ExportFormat::kCsv, "CSV file", ".csv", "", false, false},
+    {ExportFormat::kXlsx, "XLSX spreadsheet", ".xlsx", "", false, false},
+    {ExportFormat::kOds, "OpenDocument spreadsheet", ".ods", "", false, false},
+    {ExportFormat::kOdt, "OpenDocument text", ".odt", "", false, false},
+    {ExportFormat::kRtf, "RTF document", ".rtf", "", false, false},
+    {ExportFormat::kPrn, "Dot-matrix text", ".prn", "", false, false},
 }};
 
 std::string Lower(std::string text) {
@@ -50,18 +63,30 @@ void WriteText(const std::filesystem::path& out, const std::string& text) {
     if (!file) throw UnableToWrite(out, 0);
 }
 
-bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
-              const ExportProgress& progress, const ExportSettings& settings) {
+// The PDF file of a document named `title`, with the publisher's properties;
+// none when stopped.
+std::optional<std::string> PdfOf(const PreparedDocument& document, const std::string& title,
+                                 const ExportProgress& progress, const ExportSettings& settings) {
     const FaceMeasurer own_faces;
     const FaceMeasurer& faces = settings.fonts != nullptr ? *settings.fonts : own_faces;
-    const std::optional<std::string> file = PdfFileOf(
-        document,
-        PdfDocumentInfo{ExportTitle(document, out), std::string(kPdfAuthor),
-                        std::string(kPdfSubject), std::string(kPdfCreator), std::time(nullptr)},
-        faces, progress);
+    return PdfFileOf(document,
+                     PdfDocumentInfo{title, std::string(kPdfAuthor), std::string(kPdfSubject),
+                                     std::string(kPdfCreator), std::time(nullptr)},
+                     faces, progress);
+}
+
+bool WritePdf(const PreparedDocument& document, const std::filesystem::path& out,
+              const ExportProgress& progress, const ExportSettings& settings) {
+    const std::optional<std::string> file =
+        PdfOf(document, ExportTitle(document, out), progress, settings);
     if (!file) return false;
     WriteText(out, *file);
     return true;
+}
+
+DocumentProperties PropertiesOf(const PreparedDocument& document,
+                                const std::filesystem::path& out) {
+    return {ExportTitle(document, out), std::string(kPdfAuthor), std::string(kPdfSubject)};
 }
 
 }  // namespace
@@ -86,11 +111,19 @@ bool UsesToolkit(ExportFormat format) {
 ExportFormat WritableFormat(const std::filesystem::path& out, const PaintedExport* painted) {
     const std::optional<ExportFormat> format = FormatOfPath(out);
     if (!format) {
-        throw Error("Cannot write " + out.filename().string() +
-                    ": name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, .txt or .csv");
+        throw Error("Cannot write " + out.filename().string() + ": name it " + FormatExtensions());
     }
     if (UsesToolkit(*format) && painted == nullptr) ThrowNeedsPainter(out, *format);
     return *format;
+}
+
+std::string FormatExtensions() {
+    std::string list;
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (i > 0) list += i + 1 == kFormats.size() ? " or " : ", ";
+        list += kFormats[i].extension;
+    }
+    return list;
 }
 
 std::optional<ExportFormat> FormatOfPath(const std::filesystem::path& path) {
@@ -142,6 +175,25 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
         case ExportFormat::kCsv:
             WriteText(out, DocumentCsv(document));
             break;
+        case ExportFormat::kXlsx:
+            finished = WriteXlsx(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kOds:
+            finished = WriteOds(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kOdt:
+            finished = WriteOdt(document, out, PropertiesOf(document, out), progress);
+            break;
+        case ExportFormat::kRtf: {
+            const std::optional<std::string> rtf =
+                RtfOf(document, PropertiesOf(document, out), progress);
+            if (rtf) WriteText(out, *rtf);
+            finished = rtf.has_value();
+            break;
+        }
+        case ExportFormat::kPrn:
+            WriteText(out, DotMatrixTextOf(document));
+            break;
         default:
             break;
     }
@@ -153,6 +205,16 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
                                                   const std::filesystem::path& out,
                                                   const ExportSettings& settings) {
     return ExportDocument(document, out, WritableFormat(out, settings.painted), {}, settings);
+}
+
+bool MailDocument(const PreparedDocument& document, MailSettings settings,
+                  const std::string& attachment, const std::function<bool()>& keep_going,
+                  const ExportSettings& settings_of_export) {
+    const std::string title = ExportTitle(document, attachment);
+    const std::optional<std::string> pdf = PdfOf(document, title, {}, settings_of_export);
+    if (!pdf) return false;
+    if (settings.subject.empty()) settings.subject = AnsiToUtf8(title);
+    return SendMail(settings, {attachment, "application/pdf", *pdf}, keep_going);
 }
 
 }  // namespace orvane

@@ -10,10 +10,30 @@
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
+#include "reports/export/ExportProgress.h"
+#include "reports/export/MailSettings.h"
 
 namespace orvane {
 
-enum class ExportFormat : std::uint8_t { kPdf, kPng, kJpeg, kBmp, kTiff, kSvg, kHtml, kText, kCsv };
+// The values are kept in the user's settings (the last format used): new
+// formats go at the end.
+enum class ExportFormat : std::uint8_t {
+    kPdf,
+    kPng,
+    kJpeg,
+    kBmp,
+    kTiff,
+    kSvg,
+    kHtml,
+    kText,
+    kCsv,
+    kXlsx,
+    kOds,
+    kOdt,
+    kRtf,
+    kGif,
+    kPrn,
+};
 
 struct ExportFormatInfo {
     ExportFormat format;
@@ -33,15 +53,15 @@ const ExportFormatInfo& FormatInfo(ExportFormat format);
 // The format an output file names by its extension (in any letter case).
 std::optional<ExportFormat> FormatOfPath(const std::filesystem::path& path);
 
+// The extensions of the formats, as a message lists them: ".pdf, .png, ...
+// or .prn".
+std::string FormatExtensions();
+
 // The files an export to `out` writes: `out` itself, or one file per sheet
 // named after it for images and SVG (out-1.png, out-2.png, ...).
 std::vector<std::filesystem::path> ExportFiles(const PreparedDocument& document,
                                                ExportFormat format,
                                                const std::filesystem::path& out);
-
-// Told after each sheet (sheets done, all sheets); returning false stops the
-// export, and what it had written is removed.
-using ExportProgress = std::function<bool(int done, int total)>;
 
 class FaceMeasurer;
 class PaintedExport;
@@ -97,6 +117,14 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
 std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& document,
                                                   const std::filesystem::path& out,
                                                   const ExportSettings& settings = {});
+
+// Mails the document as a PDF attachment named `attachment` ("2010-11.pdf"),
+// with the settings' subject, or the document's name when it has none. True
+// when the server took it, false when `keep_going` stopped it; throws Error
+// when it could not be sent.
+bool MailDocument(const PreparedDocument& document, MailSettings settings,
+                  const std::string& attachment, const std::function<bool()>& keep_going = {},
+                  const ExportSettings& settings_of_export = {});
 
 // The PDF document properties the publisher sets.
 inline constexpr std::string_view kPdfAuthor = "Orvane Printing";

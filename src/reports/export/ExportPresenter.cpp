@@ -2,6 +2,9 @@
 
 #include "Error.h"
 #include "reports/catalogue/ReportBuilder.h"
+#include "reports/export/DocumentExport.h"
+#include "reports/export/DotMatrixText.h"
+#include "reports/export/RawPrinter.h"
 #include "xml/AnsiCodePage.h"
 
 namespace orvane {
@@ -9,6 +12,7 @@ namespace orvane {
 ExportPresenter::ExportPresenter(std::filesystem::path output, const PaintedExport* painted,
                                  const ResourceStore& resources)
     : output_(std::move(output)), resources_(resources), painted_(painted) {
+    if (output_.empty()) return;
     std::error_code error;
     if (!output_.has_filename() || std::filesystem::is_directory(output_, error)) {
         throw Error("Cannot write " + output_.string() +
@@ -35,9 +39,19 @@ void ExportPresenter::Present(const StagedReport& report) {
     ExportSettings settings;
     settings.fonts = &fonts;
     settings.painted = painted_;
-    const std::vector<std::filesystem::path> files = ExportDocument(document, output_, settings);
-    written_ = files.empty() ? output_ : files.front();
     cut_texts_ = document.cut_texts;
+    if (!output_.empty()) {
+        const std::vector<std::filesystem::path> files =
+            ExportDocument(document, output_, settings);
+        written_ = files.empty() ? output_ : files.front();
+    }
+    if (printer_) printed_ = PrintRaw(*printer_, document.name, DotMatrixTextOf(document));
+    if (mail_) MailDocument(document, *mail_, attachment_, {}, settings);
+}
+
+void ExportPresenter::MailTo(MailSettings settings, std::string attachment) {
+    mail_ = std::move(settings);
+    attachment_ = std::move(attachment);
 }
 
 std::string CutTextWarning(const CutText& cut) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "reports/engine/ResourceStore.h"
 #include "reports/engine/TemplateCache.h"
 #include "reports/export/DocumentExport.h"
+#include "reports/export/MailSettings.h"
 #include "reports/pdf/FaceMeasurer.h"
 #include "staging/ReportPresenter.h"
 
@@ -20,7 +22,8 @@ class ExportPresenter : public ReportPresenter {
   public:
     // Throws Error when the extension of `output` names no format, or a
     // painted one without `painted`, so that a run is refused before anything
-    // is staged.
+    // is staged. An empty `output` writes no file (the report is only mailed
+    // or printed, see below).
     explicit ExportPresenter(std::filesystem::path output, const PaintedExport* painted = nullptr,
                              const ResourceStore& resources = EmbeddedResources());
 
@@ -35,8 +38,19 @@ class ExportPresenter : public ReportPresenter {
     // dispatch chose nothing, Error when the form cannot be printed.
     void Present(const StagedReport& report) override;
 
-    // The file (or first page image) written by the last Present.
+    // Each Present also mails the report as a PDF named `attachment`
+    // ("2010-11.pdf"), the server taking it or Present throwing Error.
+    void MailTo(MailSettings settings, std::string attachment);
+
+    // Each Present also sends the report's dot-matrix text to a print queue.
+    void PrintTo(std::string queue) { printer_ = std::move(queue); }
+
+    // The file (or first page image) written by the last Present; empty
+    // when it wrote none.
     const std::filesystem::path& Written() const { return written_; }
+
+    // What the print queue said of the last job (its request id).
+    const std::string& Printed() const { return printed_; }
 
     // The texts that the last Present printed cut at their box edge.
     const std::vector<CutText>& CutTexts() const { return cut_texts_; }
@@ -47,7 +61,11 @@ class ExportPresenter : public ReportPresenter {
     const PaintedExport* painted_ = nullptr;
     const FaceMeasurer* fonts_ = nullptr;       // none: look the faces up afresh
     const TemplateCache* templates_ = nullptr;  // none: read the template afresh
+    std::optional<MailSettings> mail_;
+    std::string attachment_;
+    std::optional<std::string> printer_;
     std::filesystem::path written_;
+    std::string printed_;
     std::vector<CutText> cut_texts_;
 };
 

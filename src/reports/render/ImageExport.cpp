@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "FileErrors.h"
+#include "reports/export/GifWriter.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/ReportFonts.h"
 
@@ -20,10 +21,6 @@ QString ToQString(const std::filesystem::path& path) {
 // is found by trying the file once more.
 [[noreturn]] void ThrowUnableToWrite(const std::filesystem::path& path) {
     throw UnableToWrite(path, 0);
-}
-
-bool Report(const ExportProgress& progress, int done, int total) {
-    return !progress || progress(done, total);
 }
 
 const char* ImageFormatName(ExportFormat format) {
@@ -59,10 +56,17 @@ bool WriteImages(const PreparedDocument& document, const std::vector<std::filesy
             pages.Paint(static_cast<std::size_t>(i), painter);
         }
         const auto& file = files[static_cast<std::size_t>(i)];
-        const int quality = format == ExportFormat::kJpeg ? settings.jpeg_quality : -1;
-        if (!image.save(ToQString(file), ImageFormatName(format), quality))
-            ThrowUnableToWrite(file);
-        if (!Report(progress, i + 1, total)) return false;
+        if (format == ExportFormat::kGif) {
+            // The toolkit writes no GIF files.
+            WriteGif(file, PixelRows{image.width(), image.height(),
+                                     reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                                     static_cast<std::size_t>(image.bytesPerLine()) / 4});
+        } else {
+            const int quality = format == ExportFormat::kJpeg ? settings.jpeg_quality : -1;
+            if (!image.save(ToQString(file), ImageFormatName(format), quality))
+                ThrowUnableToWrite(file);
+        }
+        if (!GoOn(progress, i + 1, total)) return false;
     }
     return true;
 }
@@ -85,7 +89,7 @@ bool WriteSvgs(const PreparedDocument& document, const std::vector<std::filesyst
         if (!painter.begin(&generator)) ThrowUnableToWrite(file);
         pages.Paint(static_cast<std::size_t>(i), painter);
         painter.end();
-        if (!Report(progress, i + 1, total)) return false;
+        if (!GoOn(progress, i + 1, total)) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "reports/render/PageView.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -201,6 +202,40 @@ void PageView::scrollContentsBy(int dx, int dy) {
         last_page_ = page;
         emit CurrentPageChanged(page);
     }
+}
+
+std::optional<PageView::SheetPoint> PageView::SheetPointAt(QPoint viewport_point) const {
+    const QPointF content(viewport_point.x() + horizontalScrollBar()->value(),
+                          viewport_point.y() + verticalScrollBar()->value());
+    const double scale = PixelsPerUnit();
+    for (int page = 0; page < static_cast<int>(document_.pages.size()); ++page) {
+        const QRectF rect = PageRect(page);
+        if (rect.contains(content)) return SheetPoint{page, (content - rect.topLeft()) / scale};
+    }
+    return std::nullopt;
+}
+
+QRect PageView::ViewportRect(int page, const QRectF& box) const {
+    const QRectF rect = PageRect(page);
+    const double scale = PixelsPerUnit();
+    return QRectF(rect.left() + box.left() * scale - horizontalScrollBar()->value(),
+                  rect.top() + box.top() * scale - verticalScrollBar()->value(),
+                  box.width() * scale, box.height() * scale)
+        .toAlignedRect();
+}
+
+void PageView::Repaint(int page) {
+    std::erase_if(cache_, [&](const Cached& cached) { return cached.page == page; });
+    viewport()->update();
+}
+
+void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (const auto point = SheetPointAt(event->position().toPoint())) {
+        emit DoubleClicked(point->page, point->at);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
 }
 
 void PageView::wheelEvent(QWheelEvent* event) {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
@@ -38,15 +39,30 @@ class PageView : public QAbstractScrollArea {
     };
     void SetMarks(std::vector<Mark> marks, int current);
 
+    // The sheet and the point on it (units) under a point of the viewport.
+    struct SheetPoint {
+        int page;
+        QPointF at;
+    };
+    std::optional<SheetPoint> SheetPointAt(QPoint viewport_point) const;
+
+    // Where a box of a sheet (units) stands in the viewport.
+    QRect ViewportRect(int page, const QRectF& box) const;
+
+    // Paints a sheet afresh after its objects changed.
+    void Repaint(int page);
+
   signals:
     void CurrentPageChanged(int page);
     void ZoomChanged(double zoom);
+    void DoubleClicked(int page, QPointF at);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     double PixelsPerUnit() const;

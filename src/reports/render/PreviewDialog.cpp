@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSpinBox>
@@ -28,11 +31,16 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "reports/engine/TextExport.h"
+#include "reports/export/DotMatrixText.h"
+#include "reports/export/RawPrinter.h"
 #include "reports/render/ImageExport.h"
+#include "reports/render/MailDialog.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/ReportFonts.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
@@ -48,6 +56,27 @@ QSettings Settings() {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The line editor of a printed text: Esc gives up the change instead of
+// closing the preview.
+class TextEditor : public QLineEdit {
+  public:
+    TextEditor(const QString& text, QWidget* parent, std::function<void()> give_up)
+        : QLineEdit(text, parent), give_up_(std::move(give_up)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            event->accept();
+            give_up_();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+  private:
+    std::function<void()> give_up_;
+};
 
 QImage Thumbnail(const PreparedDocument& document, PagePainter& painter, int page) {
     const PreparedPage& sheet = document.pages[static_cast<std::size_t>(page)];
@@ -82,6 +111,24 @@ PreviewDialog::PreviewDialog(PreparedDocument document, QWidget* parent)
         return file;
     };
     open_ = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    ask_mail_ = [this](const MailSettings& last,
+                       const QString& attachment) -> std::optional<MailSettings> {
+        MailDialog dialog(last, attachment, this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Settings();
+    };
+    choose_queue_ = [this](const QStringList& queues,
+                           const QString& last) -> std::optional<QString> {
+        bool chosen = false;
+        const QString queue = QInputDialog::getItem(
+            this, "Dot-matrix printer", "Print queue of the dot-matrix printer:", queues,
+            std::max(0, static_cast<int>(queues.indexOf(last))), true, &chosen);
+        if (!chosen || queue.trimmed().isEmpty()) return std::nullopt;
+        return queue.trimmed();
+    };
+    warn_ = [this](const QString& title, const QString& message) {
+        QMessageBox::warning(this, title, message);
+    };
     confirm_replace_ = [this](const QStringList& existing) {
         const QString shown = existing.mid(0, 5).join("\n") + (existing.size() > 5 ? "\n..." : "");
         return QMessageBox::question(
@@ -116,6 +163,7 @@ PreviewDialog::PreviewDialog(PreparedDocument document, QWidget* parent)
     BuildThumbnails();
     connect(view_, &PageView::CurrentPageChanged, this, &PreviewDialog::OnPageChanged);
     connect(view_, &PageView::ZoomChanged, this, &PreviewDialog::OnZoomChanged);
+    connect(view_, &PageView::DoubleClicked, this, &PreviewDialog::EditTextAt);
     connect(thumbnails_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != view_->CurrentPage()) view_->ShowPage(row);
     });
@@ -145,10 +193,22 @@ void PreviewDialog::BuildToolBar(QToolBar* bar) {
         const ExportFormat format = info.format;
         export_menu->addAction(Text(info.name) + "...", this, [this, format] { Export(format); });
     }
+    export_menu->addSeparator();
+    export_menu->addAction("E-mail (PDF)...", this, &PreviewDialog::Mail);
+    export_menu->addAction("Dot-matrix printer...", this, &PreviewDialog::PrintOnDotMatrix);
     export_button->setMenu(export_menu);
     bar->addWidget(export_button);
     add("Quick export", QKeySequence::Save, &PreviewDialog::QuickExport);
     add("Page setup", QKeySequence(), &PreviewDialog::PageSetup);
+    if (document_.editable) {
+        edit_action_ = add("Edit", QKeySequence(), [this] {
+            if (!edit_action_->isChecked()) FinishEdit(false);
+            view_->viewport()->setCursor(edit_action_->isChecked() ? Qt::IBeamCursor
+                                                                   : Qt::ArrowCursor);
+        });
+        edit_action_->setCheckable(true);
+        edit_action_->setToolTip("Edit: double-click a text on the page to change it");
+    }
     bar->addSeparator();
 
     add("First", QKeySequence(Qt::Key_Home), &PreviewDialog::FirstPage);
@@ -210,6 +270,13 @@ void PreviewDialog::BuildFindBar(QToolBar* bar) {
     }
     find_status_ = new QLabel(bar);
     bar->addWidget(find_status_);
+    status_ = new QLabel(bar);
+    status_->setObjectName("Status");
+    bar->addWidget(status_);
+}
+
+QString PreviewDialog::Status() const {
+    return status_->text().trimmed();
 }
 
 void PreviewDialog::BuildThumbnails() {
@@ -398,15 +465,17 @@ bool PreviewDialog::QuickExport() {
 bool PreviewDialog::ExportTo(ExportFormat format, const QString& file) {
     std::filesystem::path out = file.toStdString();
     const ExportFormatInfo& info = FormatInfo(format);
-    if (FormatOfPath(out) != format) out += std::string(info.extension);
-    if (info.file_per_page) {
-        QStringList existing;
-        for (const auto& page_file : ExportFiles(document_, format, out)) {
-            if (std::filesystem::exists(page_file))
-                existing << QString::fromStdString(page_file.string());
-        }
-        if (!existing.isEmpty() && !confirm_replace_(existing)) return false;
+    const bool named = FormatOfPath(out) == format;
+    if (!named) out += std::string(info.extension);
+    // The file dialog asked about the file chosen; files of other names (the
+    // page files of images, or the chosen name with its extension added)
+    // are replaced only when the user says so.
+    QStringList existing;
+    for (const auto& written : ExportFiles(document_, format, out)) {
+        if ((info.file_per_page || !named) && std::filesystem::exists(written))
+            existing << QString::fromStdString(written.string());
     }
+    if (!existing.isEmpty() && !confirm_replace_(existing)) return false;
     const int total = static_cast<int>(document_.pages.size());
     QProgressDialog progress("Exporting...", "Cancel", 0, total, this);
     progress.setWindowModality(Qt::WindowModal);
@@ -428,7 +497,7 @@ bool PreviewDialog::ExportTo(ExportFormat format, const QString& file) {
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& error) {
         QApplication::restoreOverrideCursor();
-        QMessageBox::warning(this, "Export", QString::fromUtf8(error.what()));
+        warn_("Export", QString::fromUtf8(error.what()));
         return false;
     }
     progress.reset();
@@ -462,7 +531,7 @@ void PreviewDialog::Print() {
     printer_->setFullPage(true);
     QPainter painter;
     if (!painter.begin(printer_.get())) {
-        QMessageBox::warning(this, "Print", "The printer could not be started.");
+        warn_("Print", "The printer could not be started.");
         return;
     }
     PagePainter pages(document_);
@@ -478,6 +547,119 @@ void PreviewDialog::Print() {
         painter.restore();
     }
     painter.end();
+}
+
+bool PreviewDialog::Mail() {
+    const QString attachment = QFileInfo(SuggestedFile(ExportFormat::kPdf)).fileName();
+    const std::filesystem::path file = MailSettingsFile();
+    const std::optional<MailSettings> settings = ask_mail_(ReadMailSettings(file), attachment);
+    if (!settings) return false;
+    try {
+        WriteMailSettings(*settings, file);
+    } catch (const std::exception& error) {
+        warn_("E-mail", QString::fromUtf8(error.what()));
+    }
+    QProgressDialog progress("Sending the mail...", "Cancel", 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    bool sent = false;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        sent = MailDocument(document_, *settings, attachment.toStdString(), [&] {
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& error) {
+        QApplication::restoreOverrideCursor();
+        progress.reset();
+        status_->clear();
+        warn_("E-mail", QString::fromUtf8(error.what()));
+        return false;
+    }
+    progress.reset();
+    status_->setText(sent ? " Mailed to " + QString::fromStdString(settings->to) + " "
+                          : " The mail was not sent ");
+    return sent;
+}
+
+bool PreviewDialog::PrintOnDotMatrix() {
+    QSettings settings = Settings();
+    const QString last = settings.value("Export/DotMatrixPrinter").toString();
+    QStringList queues = QPrinterInfo::availablePrinterNames();
+    if (!last.isEmpty() && !queues.contains(last)) queues.prepend(last);
+    const std::optional<QString> queue = choose_queue_(queues, last);
+    if (!queue) return false;
+    settings.setValue("Export/DotMatrixPrinter", *queue);
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::string said =
+            PrintRaw(queue->toStdString(), document_.name, DotMatrixTextOf(document_));
+        QApplication::restoreOverrideCursor();
+        status_->setText(" Sent to the printer " + *queue + " ");
+        status_->setToolTip(QString::fromStdString(said));
+    } catch (const std::exception& error) {
+        QApplication::restoreOverrideCursor();
+        status_->clear();
+        warn_("Dot-matrix printer", QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void PreviewDialog::EditTextAt(int page, QPointF at) {
+    if (edit_action_ == nullptr || !edit_action_->isChecked()) return;
+    FinishEdit(true);
+    const PreparedPage& sheet = document_.pages.at(static_cast<std::size_t>(page));
+    // The text on top: the last drawn of those under the point.
+    for (std::size_t i = sheet.objects.size(); i-- > 0;) {
+        const PreparedObject& object = sheet.objects[i];
+        if (object.kind != PreparedKind::kText || object.Has(kRotated)) continue;
+        if (!QRectF(object.x, object.y, object.w, object.h).contains(at)) continue;
+        edited_page_ = page;
+        edited_object_ = i;
+        // A text of several lines is edited as one; it keeps its lines
+        // unless it is changed.
+        shown_ = FromAnsi(sheet.Text(object));
+        shown_.replace('\n', ' ');
+        editor_ = new TextEditor(shown_, view_->viewport(), [this] { FinishEdit(false); });
+        editor_->setObjectName("TextEditor");
+        QRect box = view_->ViewportRect(page, QRectF(object.x, object.y, object.w, object.h));
+        box.setHeight(std::max(box.height(), editor_->sizeHint().height()));
+        box.setWidth(std::max(box.width(), 80));
+        editor_->setGeometry(box);
+        connect(editor_, &QLineEdit::returnPressed, this, [this] { FinishEdit(true); });
+        editor_->show();
+        editor_->setFocus();
+        editor_->selectAll();
+        return;
+    }
+}
+
+void PreviewDialog::FinishEdit(bool keep) {
+    if (editor_ == nullptr) return;
+    QLineEdit* editor = std::exchange(editor_, nullptr);
+    // Gone from sight and from the dialog's children now, deleted later.
+    editor->disconnect(this);
+    editor->hide();
+    editor->setObjectName(QString());
+    editor->deleteLater();
+    view_->setFocus();
+    if (!keep || editor->text() == shown_) return;
+    PreparedPage& sheet = document_.pages.at(static_cast<std::size_t>(edited_page_));
+    PreparedObject& object = sheet.objects.at(edited_object_);
+    const std::string text = Utf8ToAnsi(editor->text().toStdString());
+    // The new text goes to the end of the sheet's texts; the old one stays
+    // there unused.
+    object.text_offset = static_cast<std::uint32_t>(sheet.text.size());
+    object.text_length = static_cast<std::uint32_t>(text.size());
+    sheet.text += text;
+    view_->Repaint(edited_page_);
+    if (thumbnail_painter_ && edited_page_ < next_thumbnail_) {
+        thumbnails_->item(edited_page_)
+            ->setIcon(
+                QIcon(QPixmap::fromImage(Thumbnail(document_, *thumbnail_painter_, edited_page_))));
+    }
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include "reports/engine/PreparedDocument.h"
 #include "reports/export/DocumentExport.h"
+#include "reports/export/MailSettings.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/PageView.h"
 
@@ -42,11 +43,24 @@ class PreviewDialog : public QDialog {
     using Opener = std::function<void(const QString& file)>;
     // Asks whether files that exist may be replaced.
     using ReplaceConfirmer = std::function<bool(const QStringList& existing)>;
+    // The mail to send, shown filled in with the settings last used; none
+    // when the user cancels.
+    using MailAsker = std::function<std::optional<MailSettings>(const MailSettings& last,
+                                                                const QString& attachment)>;
+    // The print queue of the dot-matrix printer, from those known; none when
+    // the user cancels.
+    using QueueChooser =
+        std::function<std::optional<QString>(const QStringList& queues, const QString& last)>;
+    // Shows what went wrong (a warning box by default).
+    using Warner = std::function<void(const QString& title, const QString& message)>;
     void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
     void SetOpener(Opener opener) { open_ = std::move(opener); }
     void SetReplaceConfirmer(ReplaceConfirmer confirmer) {
         confirm_replace_ = std::move(confirmer);
     }
+    void SetMailAsker(MailAsker asker) { ask_mail_ = std::move(asker); }
+    void SetQueueChooser(QueueChooser chooser) { choose_queue_ = std::move(chooser); }
+    void SetWarner(Warner warner) { warn_ = std::move(warner); }
 
     const PreparedDocument& Document() const { return document_; }
     PageView& View() { return *view_; }
@@ -54,6 +68,13 @@ class PreviewDialog : public QDialog {
     int CurrentPage() const;  // 0-based
     int MatchCount() const { return static_cast<int>(marks_.size()); }
     int CurrentMatch() const { return current_mark_; }
+
+    // The line that tells what the last mail or print to a queue did.
+    QString Status() const;
+
+    // The edit button, on the previews of documents whose texts the user
+    // may change (the acknowledgements); none otherwise.
+    QAction* EditAction() const { return edit_action_; }
 
   public slots:
     void GoToPage(int page);  // 0-based
@@ -78,6 +99,17 @@ class PreviewDialog : public QDialog {
     bool ExportTo(ExportFormat format, const QString& file);
     void Print();
     void PageSetup();
+    // Mails the document as a PDF, asking for the mail; true when the
+    // server took it.
+    bool Mail();
+    // Prints the document's dot-matrix text raw on a print queue, asking
+    // for the queue; true when the queue took it.
+    bool PrintOnDotMatrix();
+    // With the edit button down, a double-click on a text opens it for
+    // editing: Enter puts the change on the sheet, Esc leaves it as it was.
+    // The change goes into what this preview prints and exports, and no
+    // further.
+    void EditTextAt(int page, QPointF at);
 
   private:
     void BuildToolBar(QToolBar* bar);
@@ -91,6 +123,7 @@ class PreviewDialog : public QDialog {
     void ShowMark(int index);
     QString SuggestedFile(ExportFormat format) const;
     QString ZoomKey() const;
+    void FinishEdit(bool keep);
 
     PreparedDocument document_;
     PageView* view_ = nullptr;
@@ -109,6 +142,15 @@ class PreviewDialog : public QDialog {
     FileChooser choose_file_;
     Opener open_;
     ReplaceConfirmer confirm_replace_;
+    MailAsker ask_mail_;
+    QueueChooser choose_queue_;
+    Warner warn_;
+    QLabel* status_ = nullptr;
+    QAction* edit_action_ = nullptr;
+    QLineEdit* editor_ = nullptr;  // the text being edited, while one is
+    int edited_page_ = -1;
+    std::size_t edited_object_ = 0;
+    QString shown_;  // the text as the editor first showed it
 };
 
 }  // namespace orvane

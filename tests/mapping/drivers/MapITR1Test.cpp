@@ -20,11 +20,13 @@ TEST(MapITR1, WholeStagingFileOfEachLayout) {
         const char* expected;
     };
     const Case cases[] = {
-        // ti_ keys, AIR with one code, continuation rows, placeholders, revised return
+        // ti_ keys, AIR with one code, continuation rows, placeholders, revised return,
+        // the tax return preparer
         {"itr1-2009.xml", "ITR1.WIN", "expected/itr1-2009.WIN"},
         // id_ keys, no AIR block, empty schedules, Nil for a zero salary
         {"itr1-2010.xml", "sITR1.WIN", "expected/itr1-2010.WIN"},
-        // box keys, sign split, refund test, overflow rows beyond the boxes
+        // box keys, sign split, refund test, overflow rows beyond the boxes, the
+        // preparer in letter boxes
         {"itr1-2011.xml", "ITR1.WIN", "expected/itr1-2011.WIN"},
     };
     for (const Case& c : cases) {
@@ -91,8 +93,9 @@ TEST(MapITR1, LargeAmountsAddUpAndSchemaPlacedAddressesPrint) {
         {"SCHEDULE-TDS1-2", "Name", "SHAKTI BHAWAN JABALPUR"},
         // an address below the row itself comes first
         {"SCHEDULE-TDS1-4", "Name", "OLD MILL ROAD DEWAS"},
-        // no address anywhere: no continuation row
-        {"SCHEDULE-TDS1-5", "SrNo", "5"},
+        // no address anywhere: no continuation row; the serial number counts
+        // the deductors alone
+        {"SCHEDULE-TDS1-5", "SrNo", "3"},
         {"SCHEDULE-TDS1-6", "Name", "SANCHI DAIRY"},
         {"SCHEDULE-TDS1-7", "Name", "HABIBGANJ BHOPAL"},
         {"SCHEDULE-TDS1-8", "SrNo", ""},

@@ -20,6 +20,8 @@ using test::StageFixture;
 //              table of four rows, deductions totalled in via_n, AIR keys;
 //   itr2-2011  a revised return: 80CCF with via_Total, no AIR keys, no
 //              placeholder rows, a blank bank account printed "Nil".
+// None names a tax return preparer: the trp_ keys are not written, so the
+// block prints blank rather than a "Nil" reimbursement.
 class MapITR2Staging : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MapITR2Staging, WritesTheWholeStagingFile) {

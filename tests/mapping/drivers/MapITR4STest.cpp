@@ -16,7 +16,8 @@ TEST(MapITR4S, WholeStagingFile) {
         bool has_report;
     };
     const Case cases[] = {
-        // box rows with overflow: seven tax payments, four collections, five businesses
+        // box rows with overflow: seven tax payments, four collections, five businesses;
+        // tax deducted on salary and on other income in their boxes
         {"itr4s-2011.xml", "expected/itr4s-2011.WIN", true},
         // the same return for 2010-11: the same box keys, the tax tables in their
         // table layout (placeholders for the empty ones), and no printed form

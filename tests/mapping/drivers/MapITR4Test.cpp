@@ -44,7 +44,7 @@ TEST(MapITR4, AnAmountThatIsNotWholeStopsTheRunAndKeepsWhatWasWritten) {
         EXPECT_STREQ(error.what(),
                      "'2750.50' is not a valid integer value\n"
                      "ITRForm:Schedule10A/ITRForm:DeductSTP/ITRForm:DedUs10Detail/"
-                     "ITRForm:Undertaking/ITRForm:DedFromUndertaking, line 345");
+                     "ITRForm:Undertaking/ITRForm:DedFromUndertaking, line 347");
     }
     const std::string written = test::ReadFile(dir / "ITR4.WIN");
     EXPECT_NE(written.find("10a_1B=2750.50\r\n"), std::string::npos);

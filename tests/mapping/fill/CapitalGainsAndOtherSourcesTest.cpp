@@ -89,7 +89,7 @@ TEST(FillScheduleCG, BusinessFormsReadTheirOwnScheduleIntoScheduleEsr) {
 }
 
 // The rows of the accrual table change in 2010-11; its periods depend on the
-// form, and for ITR-6 on the year.
+// form: a company's start with the period up to 15 June in every year.
 TEST(FillScheduleCG, AccrualTableByFormAndYear) {
     struct Case {
         int form;
@@ -103,7 +103,7 @@ TEST(FillScheduleCG, AccrualTableByFormAndYear) {
         {4, 2011, "Long-Term-112_1_Applicable/Upto15Of9", "cg_D4d=Short-Term/Up16Of3To31Of3"},
         {5, 2009, "Long-Term/Up16Of6To15Of9", "cg_D2d=Short-Term/Up16Of3To31Of3"},
         {5, 2011, "Long-Term-112_1_Applicable/Up16Of6To15Of9", "cg_D4d=Short-Term/Up16Of3To31Of3"},
-        {6, 2009, "Long-Term/Up16Of6To15Of9", "cg_D2d=Short-Term/Up16Of3To31Of3"},
+        {6, 2009, "Long-Term/Upto15Of6", "cg_D2e=Short-Term/Up16Of3To31Of3"},
         {6, 2011, "Long-Term-112_1_Applicable/Upto15Of6", "cg_D4e=Short-Term/Up16Of3To31Of3"},
     };
     for (const Case& c : cases) {

@@ -10,28 +10,36 @@ namespace {
 using test::CrLf;
 using test::Fill;
 
-TEST(DividendTax, OnlyTheFirstDeclarationIsRead) {
-    const auto section =
-        Fill(FillScheduleDDT, 6, 2010,
-             "<ITRForm:ScheduleDDT><ITRForm:DDT>"
-             "<ITRForm:DateOfDeclareDividProfDomesComp>2009-09-28</"
-             "ITRForm:DateOfDeclareDividProfDomesComp>"
-             "<ITRForm:RateDividPrevYrType>0</ITRForm:RateDividPrevYrType>"
-             "<ITRForm:AmtAnyDividDeclarOrPaid>500000</ITRForm:AmtAnyDividDeclarOrPaid>"
-             "<ITRForm:TaxPayOnDividDeclarOrPaid><ITRForm:TotDDTPayable>84983</"
-             "ITRForm:TotDDTPayable>"
-             "</ITRForm:TaxPayOnDividDeclarOrPaid></ITRForm:DDT>"
-             "<ITRForm:DDT><ITRForm:AmtAnyDividDeclarOrPaid>1</ITRForm:AmtAnyDividDeclarOrPaid></"
-             "ITRForm:DDT>"
-             "<ITRForm:TaxAndInterestPaid>84983</ITRForm:TaxAndInterestPaid></ITRForm:ScheduleDDT>")
-            .Section("SCHEDULE-MAT");
-    EXPECT_EQ(section, (std::vector<std::string>{"ddt_1=28-09-2009", "ddt_2a=Nil", "ddt_2b=Nil",
-                                                 "ddt_3=500000", "ddt_4a=Nil", "ddt_4b=Nil",
-                                                 "ddt_4c=Nil", "ddt_4d=84983", "ddt_5=Nil",
-                                                 "ddt_6=Nil", "ddt_7=84983", "ddt_8=Nil"}));
+// Every declaration of dividend is a row of its own (items 1 to 6); what was
+// paid and what is payable stand once in SCHEDULE-MAT.
+TEST(DividendTax, EveryDeclarationIsARow) {
+    const auto filled = Fill(
+        FillScheduleDDT, 6, 2010,
+        "<ITRForm:ScheduleDDT><ITRForm:DDT>"
+        "<ITRForm:DateOfDeclareDividProfDomesComp>2009-09-28</"
+        "ITRForm:DateOfDeclareDividProfDomesComp>"
+        "<ITRForm:RateDividPrevYrType>INTERIM</ITRForm:RateDividPrevYrType>"
+        "<ITRForm:AmtAnyDividDeclarOrPaid>500000</ITRForm:AmtAnyDividDeclarOrPaid>"
+        "<ITRForm:TaxPayOnDividDeclarOrPaid><ITRForm:TotDDTPayable>84983</"
+        "ITRForm:TotDDTPayable>"
+        "</ITRForm:TaxPayOnDividDeclarOrPaid></ITRForm:DDT>"
+        "<ITRForm:DDT><ITRForm:AmtAnyDividDeclarOrPaid>1</ITRForm:AmtAnyDividDeclarOrPaid></"
+        "ITRForm:DDT>"
+        "<ITRForm:TaxAndInterestPaid>84983</ITRForm:TaxAndInterestPaid></ITRForm:ScheduleDDT>");
+    EXPECT_EQ(filled.Section("SCHEDULE-DDT-1"),
+              (std::vector<std::string>{"SrNo=1", "ddt_1=28-09-2009", "ddt_2a=INTERIM",
+                                        "ddt_2b=Nil", "ddt_3=500000", "ddt_4a=Nil", "ddt_4b=Nil",
+                                        "ddt_4c=Nil", "ddt_4d=84983", "ddt_5=Nil", "ddt_6=Nil"}));
+    EXPECT_EQ(filled.Section("SCHEDULE-DDT-2"),
+              (std::vector<std::string>{"SrNo=2", "ddt_1=--", "ddt_2a=Nil", "ddt_2b=Nil", "ddt_3=1",
+                                        "ddt_4a=Nil", "ddt_4b=Nil", "ddt_4c=Nil", "ddt_4d=Nil",
+                                        "ddt_5=Nil", "ddt_6=Nil"}));
+    EXPECT_EQ(filled.Section("SCHEDULE-MAT"),
+              (std::vector<std::string>{"ddt_7=84983", "ddt_8=Nil"}));
 }
 
-// The three fillers of SCHEDULE-MAT share the section; each writes only its own.
+// The three fillers of SCHEDULE-MAT share the section; each writes only its
+// own. A schedule without declarations, or none, prints one empty declaration.
 TEST(DividendTax, WithoutMatOnlyTheDividendKeys) {
     const auto filled = Fill(
         [](TIniControl& ini, const ReturnContext& context) {
@@ -40,10 +48,9 @@ TEST(DividendTax, WithoutMatOnlyTheDividendKeys) {
             FillScheduleDDT(ini, context);
         },
         6, 2011, "<ITRForm:ScheduleDDT/>");
-    const auto section = filled.Section("SCHEDULE-MAT");
-    ASSERT_EQ(section.size(), 12U);
-    EXPECT_EQ(section.front(), "ddt_1=--");
-    EXPECT_EQ(Fill(FillScheduleDDT, 6, 2011, "").text, "");
+    EXPECT_EQ(filled.Section("SCHEDULE-MAT"), (std::vector<std::string>{"ddt_7=Nil", "ddt_8=Nil"}));
+    EXPECT_EQ(filled.Section("SCHEDULE-DDT-1"), std::vector<std::string>{"SrNo=."});
+    EXPECT_EQ(Fill(FillScheduleDDT, 6, 2011, "").text, CrLf({"[SCHEDULE-DDT-1]", "SrNo=."}));
 }
 
 TEST(DividendTax, PaymentsWithBranchesAndTheirTotal) {
@@ -70,7 +77,7 @@ TEST(DividendTax, PaymentsWithBranchesAndTheirTotal) {
                                  "SrNo=.",
                                  "Bank=NARIMAN POINT",
                                  "[SCHEDULE-DDTP-3]",
-                                 "SrNo=3",
+                                 "SrNo=2",
                                  "Bank=UNION BANK",
                                  "BsrCode=0290012",
                                  "Date=05-10-2009",

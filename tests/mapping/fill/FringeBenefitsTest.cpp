@@ -26,9 +26,9 @@ TEST(ScheduleFBT, PaymentsWithBranchRowsAndTheirTotal) {
     EXPECT_EQ(filled.text,
               CrLf({"[SCHEDULE-FBT-1]", "SrNo=1",           "Bank=STATE BANK",  "BsrCode=0510308",
                     "Date=14-03-2009",  "ChallanNo=00231",  "Amount=4500",      "[SCHEDULE-FBT-2]",
-                    "SrNo=.",           "Bank=FORT",        "[SCHEDULE-FBT-3]", "SrNo=3",
+                    "SrNo=.",           "Bank=FORT",        "[SCHEDULE-FBT-3]", "SrNo=2",
                     "Bank=STATE BANK",  "BsrCode=0510308",  "Date=14-03-2009",  "ChallanNo=00231",
-                    "Amount=Nil",       "[SCHEDULE-FBT-4]", "SrNo=4",           "Bank=STATE BANK",
+                    "Amount=Nil",       "[SCHEDULE-FBT-4]", "SrNo=3",           "Bank=STATE BANK",
                     "BsrCode=0510308",  "Date=14-03-2009",  "ChallanNo=00231",  "Amount=1250"}));
     EXPECT_EQ(filled.totals[21], 5750);
 }

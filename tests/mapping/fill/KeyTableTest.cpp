@@ -20,6 +20,7 @@ constexpr KeyRow kRows[] = {
     {"male", "ITRForm:Gender", Conv::kFlag, "M"},
     {"state", "ITRForm:State", Conv::kStateLetters},
     {"nil", "ITRForm:Refund", Conv::kNilTest, "ITRForm:Payable"},
+    {"trades", "ITRForm:Trade/ITRForm:TradeName", Conv::kAllJoined},
     {"only2", "ITRForm:Name", Conv::kAsIs, {}, Forms({2})},
     {"from2011", "ITRForm:Name", Conv::kAsIs, {}, FormsFrom({1, 2}, 2011)},
 };
@@ -47,6 +48,8 @@ constexpr std::string_view kBlock = R"(<B>
   <ITRForm:State>19</ITRForm:State>
   <ITRForm:Refund>2500</ITRForm:Refund>
   <ITRForm:Payable>-2500</ITRForm:Payable>
+  <ITRForm:Trade><ITRForm:TradeName>PLYWOOD</ITRForm:TradeName><ITRForm:TradeName> </ITRForm:TradeName>
+    <ITRForm:Other>X</ITRForm:Other><ITRForm:TradeName>VENEERS </ITRForm:TradeName></ITRForm:Trade>
 </B>)";
 
 class KeyTableTest : public ::testing::Test {
@@ -69,7 +72,8 @@ class KeyTableTest : public ::testing::Test {
 TEST_F(KeyTableTest, WritesTheRowsInTableOrderWithTheirConversions) {
     EXPECT_EQ(Written(1, 2009, base_),
               CrLf({"[S]", "name=RAVI", "pan=A B 1 2 ", "income=Nil", "hpa=-", "hpb=1 5 0 0 ",
-                    "osb=7 0 0 ", "male=1", "state=M A H A R A S H T R A ", "nil=1"}));
+                    "osb=7 0 0 ", "male=1", "state=M A H A R A S H T R A ", "nil=1",
+                    "trades=PLYWOOD, VENEERS"}));
 }
 
 TEST_F(KeyTableTest, ConditionsChooseTheRowsOfTheFormAndYear) {
@@ -78,8 +82,8 @@ TEST_F(KeyTableTest, ConditionsChooseTheRowsOfTheFormAndYear) {
 }
 
 TEST_F(KeyTableTest, AnAbsentBaseWritesEmptyValues) {
-    EXPECT_EQ(Written(1, 2009, XmlNode{}), CrLf({"[S]", "name=", "pan=", "income=Nil",
-                                                 "hpb=", "osb=", "male=0", "state=", "nil=1"}));
+    EXPECT_EQ(Written(1, 2009, XmlNode{}), CrLf({"[S]", "name=", "pan=", "income=Nil", "hpb=",
+                                                 "osb=", "male=0", "state=", "nil=1", "trades="}));
 }
 
 TEST_F(KeyTableTest, TheNilTestRefusesAmountsThatAreNotWhole) {

@@ -106,29 +106,30 @@ TEST(FillScheduleCYLA, GridOfEachLayout) {
     EXPECT_EQ(Cyla(8), "");
 }
 
-// Salary takes no brought-forward loss: on ITR-2 to ITR-4 its row prints "Nil"
-// across. Some totals stand in two rows of the printed form.
+// Salary takes no brought-forward loss: on ITR-2 to ITR-4 its row prints the
+// salary after the current year's set-off, read from Schedule CYLA, in the
+// first and the last column (here none: "Nil"). Some totals stand in two rows
+// of the printed form.
 TEST(FillScheduleBFLA, GridOfEachLayout) {
-    EXPECT_EQ(Bfla(2), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1b=Nil", "bfla_1c=Nil",
-                             "bfla_2a=21",      "bfla_2b=22",  "bfla_2c=25",  "bfla_3a=41",
-                             "bfla_3b=42",      "bfla_3c=45",  "bfla_4a=51",  "bfla_4b=52",
-                             "bfla_4c=55",      "bfla_5a=61",  "bfla_5b=62",  "bfla_5c=65",
-                             "bfla_6a=",        "bfla_6b=B1",  "bfla_6c=",    "bfla_7c=INC"}));
+    EXPECT_EQ(Bfla(2), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil", "bfla_2a=21",
+                             "bfla_2b=22", "bfla_2c=25", "bfla_3a=41", "bfla_3b=42", "bfla_3c=45",
+                             "bfla_4a=51", "bfla_4b=52", "bfla_4c=55", "bfla_5a=61", "bfla_5b=62",
+                             "bfla_5c=65", "bfla_6a=", "bfla_6b=B1", "bfla_6c=", "bfla_7c=INC"}));
     EXPECT_EQ(Bfla(3),
-              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1b=Nil", "bfla_1c=Nil", "bfla_2a=21",
-                    "bfla_2b=22",      "bfla_2c=25",  "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=35",
-                    "bfla_4a=41",      "bfla_4b=42",  "bfla_4c=45",  "bfla_5a=51",  "bfla_5b=52",
-                    "bfla_5c=55",      "bfla_6a=61",  "bfla_6b=62",  "bfla_6c=65",  "bfla_7a=",
-                    "bfla_7b=B1",      "bfla_7c=",    "bfla_8c=INC"}));
-    EXPECT_EQ(Bfla(4),
-              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1b=Nil", "bfla_1c=Nil", "bfla_1d=Nil",
-                    "bfla_1e=Nil",     "bfla_2a=21",  "bfla_2b=22",  "bfla_2c=23",  "bfla_2d=24",
-                    "bfla_2e=25",      "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=33",  "bfla_3d=34",
-                    "bfla_3e=35",      "bfla_4a=41",  "bfla_4b=42",  "bfla_4c=43",  "bfla_4d=44",
-                    "bfla_4e=45",      "bfla_5a=51",  "bfla_5b=52",  "bfla_5c=53",  "bfla_5d=54",
-                    "bfla_5e=55",      "bfla_6a=61",  "bfla_6b=62",  "bfla_6c=63",  "bfla_6d=64",
-                    "bfla_6e=65",      "bfla_7a=",    "bfla_8a=",    "bfla_7b=B1",  "bfla_8b=B1",
-                    "bfla_7c=B2",      "bfla_8c=B2",  "bfla_7d=B3",  "bfla_8d=INC"}));
+              CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1c=Nil", "bfla_2a=21", "bfla_2b=22",
+                    "bfla_2c=25",      "bfla_3a=31",  "bfla_3b=32",  "bfla_3c=35", "bfla_4a=41",
+                    "bfla_4b=42",      "bfla_4c=45",  "bfla_5a=51",  "bfla_5b=52", "bfla_5c=55",
+                    "bfla_6a=61",      "bfla_6b=62",  "bfla_6c=65",  "bfla_7a=",   "bfla_7b=B1",
+                    "bfla_7c=",        "bfla_8c=INC"}));
+    EXPECT_EQ(Bfla(4), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=Nil", "bfla_1e=Nil", "bfla_2a=21",
+                             "bfla_2b=22",      "bfla_2c=23",  "bfla_2d=24",  "bfla_2e=25",
+                             "bfla_3a=31",      "bfla_3b=32",  "bfla_3c=33",  "bfla_3d=34",
+                             "bfla_3e=35",      "bfla_4a=41",  "bfla_4b=42",  "bfla_4c=43",
+                             "bfla_4d=44",      "bfla_4e=45",  "bfla_5a=51",  "bfla_5b=52",
+                             "bfla_5c=53",      "bfla_5d=54",  "bfla_5e=55",  "bfla_6a=61",
+                             "bfla_6b=62",      "bfla_6c=63",  "bfla_6d=64",  "bfla_6e=65",
+                             "bfla_7a=",        "bfla_8a=",    "bfla_7b=B1",  "bfla_8b=B1",
+                             "bfla_7c=B2",      "bfla_8c=B2",  "bfla_7d=B3",  "bfla_8d=INC"}));
     const std::string forms5and6 =
         CrLf({"[SCHEDULE-CYLA]", "bfla_1a=21", "bfla_1b=22", "bfla_1c=23", "bfla_1d=24",
               "bfla_1e=25",      "bfla_2a=31", "bfla_2b=32", "bfla_2c=33", "bfla_2d=34",
@@ -141,6 +142,20 @@ TEST(FillScheduleBFLA, GridOfEachLayout) {
     EXPECT_EQ(Bfla(5), forms5and6);
     EXPECT_EQ(Bfla(6), forms5and6);
     EXPECT_EQ(Bfla(1), "");
+}
+
+// The salary row carries the salary that remains after the current year's
+// set-off (column e of ITR-4's Schedule CYLA, d of ITR-2's) in its first and
+// last columns; a firm's or a company's form has no salary row.
+TEST(FillScheduleBFLA, SalaryRowFromScheduleCyla) {
+    const auto salary = [](int form_code) {
+        const std::string written = WrittenFor(kCyla + kBfla, form_code, 2010, FillScheduleBFLA);
+        return written.substr(0, written.find("bfla_2a"));
+    };
+    EXPECT_EQ(salary(2), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=15", "bfla_1c=15"}));
+    EXPECT_EQ(salary(3), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=15", "bfla_1c=15"}));
+    EXPECT_EQ(salary(4), CrLf({"[SCHEDULE-CYLA]", "bfla_1a=15", "bfla_1e=15"}));
+    EXPECT_EQ(salary(5).find("=15"), std::string::npos);
 }
 
 TEST(LossSetOff, AnAbsentScheduleWritesNothing) {
@@ -175,8 +190,9 @@ const std::string kCfl = "<ITRForm:ScheduleCFL>" +
                          CarriedForwardRow("TotalOfBFLossesEarlierYrs", "LossSummaryDetail", 9) +
                          "</ITRForm:ScheduleCFL>";
 
-// The columns of the statement differ by form, and for ITR-6 by year; a
-// column the form prints as not applicable is "Nil".
+// The columns of the statement differ by form, and for ITR-4 to ITR-6 by
+// year: the loss from a specified business (section 35AD) has a column from
+// 2010-11 on, none before; a column the form prints as not applicable is "Nil".
 TEST(FillScheduleCFL, ColumnsOfEachLayout) {
     struct Case {
         int form;
@@ -197,19 +213,26 @@ TEST(FillScheduleCFL, ColumnsOfEachLayout) {
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9STCGLossCF",
                "cfl_9e=9LTCGLossCF", "cfl_9f=Nil", "cfl_9g=9OthSrcLossRaceHorseCF",
                "cfl_10b=Nil"})},
-        {4, 2011,
+        {4, 2009,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
-               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF", "cfl_1g=Nil",
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
                "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
-               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=Nil",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9h=9OthSrcLossRaceHorseCF",
+               "cfl_10b=Nil"})},
+        {5, 2011,
+         CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
+               "cfl_1g=1LossFrmSpecifiedBusCF", "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
+         CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=9LossFrmSpecifiedBusCF",
                "cfl_9h=9OthSrcLossRaceHorseCF", "cfl_10b=Nil"})},
         {6, 2010,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",
-               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF", "cfl_1g=Nil",
-               "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
+               "cfl_1d=1LossFrmSpecBusCF", "cfl_1e=1STCGLossCF", "cfl_1f=1LTCGLossCF",
+               "cfl_1g=1LossFrmSpecifiedBusCF", "cfl_1h=1OthSrcLossRaceHorseCF", "cfl_2a="}),
          CrLf({"cfl_9b=9HPLossCF", "cfl_9c=9BusLossOthThanSpecLossCF", "cfl_9d=9LossFrmSpecBusCF",
-               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=Nil",
+               "cfl_9e=9STCGLossCF", "cfl_9f=9LTCGLossCF", "cfl_9g=9LossFrmSpecifiedBusCF",
                "cfl_9h=9OthSrcLossRaceHorseCF", "cfl_10b=Nil"})},
         {6, 2011,
          CrLf({"cfl_1a=31-10-2003", "cfl_1b=1HPLossCF", "cfl_1c=1BusLossOthThanSpecLossCF",

@@ -33,6 +33,26 @@ TEST(FillPartAGen, WithoutGeneralBlocksOnlyYearsTotalsAndCourtesyAreWritten) {
                   std::string(kCourtesy));
 }
 
+// A total that the return files itself prints as filed; the others are the
+// sums of the rows written.
+TEST(FillPartAGen, TotalsFiledByTheReturnPrintAsFiled) {
+    const std::string written = PartAGen(
+        R"(<R><ITR3FORM:ITR3>
+          <ITRForm:ScheduleIF><ITRForm:TotalProfitShareAmt>0</ITRForm:TotalProfitShareAmt></ITRForm:ScheduleIF>
+          <ITRForm:ScheduleBPA><ITRForm:Total><ITRForm:AggreNetIncome>726000</ITRForm:AggreNetIncome></ITRForm:Total></ITRForm:ScheduleBPA>
+          <ITRForm:ScheduleSI><ITRForm:TotSplRateIncTax>136200</ITRForm:TotSplRateIncTax></ITRForm:ScheduleSI>
+        </ITR3FORM:ITR3></R>)",
+        3, 2011, [](ReturnContext& c) {
+            c.ScheduleTotals[10] = 99;
+            c.ScheduleTotals[11] = 5;
+            c.ScheduleTotals[12] = 7;
+            c.ScheduleTotals[17] = 11;
+        });
+    for (const char* key : {"\nsi_Tot_1=136200\r", "\nif_Tot_1=0\r", "\nif_Tot_2=7\r",
+                            "\nbp_Tot_5=726000\r", "\nbp_Tot_4=0\r"})
+        EXPECT_NE(written.find(key), std::string::npos) << key << "\n" << written;
+}
+
 TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     const std::string written = PartAGen(R"(<R><ITR5FORM:ITR5>
       <ITRForm:PartA_GEN1>
@@ -63,7 +83,7 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
         </ITRForm:AuditInfo>
         <ITRForm:PrevYrMemPartChange>N</ITRForm:PrevYrMemPartChange>
         <ITRForm:NatOfBus>
-          <ITRForm:Business><ITRForm:Code>0101</ITRForm:Code><ITRForm:Trade><ITRForm:TradeNameOrDescription>TEXTILES</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>
+          <ITRForm:Business><ITRForm:Code>0101</ITRForm:Code><ITRForm:Trade><ITRForm:TradeNameOrDescription>TEXTILES</ITRForm:TradeNameOrDescription><ITRForm:TradeNameOrDescription>YARN</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>
           <ITRForm:Other/>
           <ITRForm:Business><ITRForm:Code>0202</ITRForm:Code></ITRForm:Business>
         </ITRForm:NatOfBus>
@@ -73,8 +93,8 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
     EXPECT_EQ(
         written,
         CrLf({"[PART-A-GEN]", "AssessmentYear=2011-12", "FinancialYear=2010-2011",
-              "pi_Name=SHAH AND SONS", "pi_PAN=AAAFS1234A", "pi_Address1=", "pi_Address2=",
-              "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
+              "pi_Name=SHAH AND SONS", "pi_oName=", "pi_PAN=AAAFS1234A", "pi_Address1=",
+              "pi_Address2=", "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
               "pi_Pin=", "pi_Email=", "pi_Phone=", "pi_Mobile=9898098980", "pi_DOB=01-04-1998",
               "pi_Status=FIRM", "pi_Section1=12", "pi_Section2=NA", "fs_Ward=WARD 3(1)",
               "fs_AreaCode=SRT", "fs_AOType=", "fs_RangeCode=", "fs_AONo=", "fs_PE1=0", "fs_PE2=0",
@@ -86,11 +106,74 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
               // the auditor and the partner change are read below ITRForm:AuditInfo now
               "ai_AuditorName=K MEHTA", "ai_MembershipNo=", "ai_AuditorFirmName=", "ai_AuditorPAN=",
               "ai_AuditDate=20-09-2011", "ai_PartnerChange1=1", "ai_PartnerChange2=0",
-              "nob_TradeCode1=0101", "nob_TradeName1=TEXTILES", "nob_Description1=TEXTILES",
-              "nob_TradeCode2=0202", "nob_TradeName2=", "nob_Description2=", "tds2_Tot_1=0",
-              "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0", "si_Tot_1=0", "tcs_Tot_1=0",
-              "tcs_Tot_2=0", "tcs_Tot_3=0", "fbt_Tot_1=0"}) +
+              // every trade name filed under a code
+              "nob_TradeCode1=0101", "nob_TradeName1=TEXTILES, YARN",
+              "nob_Description1=TEXTILES, YARN", "nob_TradeCode2=0202", "nob_TradeName2=",
+              "nob_Description2=", "tds2_Tot_1=0", "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0",
+              "si_Tot_1=0", "tcs_Tot_1=0", "tcs_Tot_2=0", "tcs_Tot_3=0", "fbt_Tot_1=0"}) +
             std::string(kCourtesy));
+}
+
+// The telephone number prints with its STD code; a gender in lower case ticks
+// its box; a revised return of 2011-12 filed under section code 17 ticks
+// "Revised Return - 139(5)" as one under 16 does.
+TEST(FillPartAGen, PhoneGenderAndRevisedReturnOfIndividuals) {
+    struct Case {
+        const char* name;
+        const char* personal;  // inside ITRForm:PersonalInfo
+        const char* section;   // ITRForm:ReturnFileSec
+        int year;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"STD code and number",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
+         "<ITRForm:PhoneNo>23445570</ITRForm:PhoneNo></ITRForm:Phone></ITRForm:Address>",
+         "11",
+         2009,
+         {"pi_Phone=080-23445570"}},
+        {"number alone",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:PhoneNo>23445570</ITRForm:PhoneNo>"
+         "</ITRForm:Phone></ITRForm:Address>",
+         "11",
+         2009,
+         {"pi_Phone=23445570"}},
+        {"STD code alone",
+         "<ITRForm:Address><ITRForm:Phone><ITRForm:STDcode>080</ITRForm:STDcode>"
+         "</ITRForm:Phone></ITRForm:Address>",
+         "11",
+         2009,
+         {"pi_Phone=080"}},
+        {"lower-case male",
+         "<ITRForm:Gender>m</ITRForm:Gender>",
+         "11",
+         2010,
+         {"pi_Sex1=1", "pi_Sex2=0"}},
+        {"female with blanks",
+         "<ITRForm:Gender> F </ITRForm:Gender>",
+         "11",
+         2010,
+         {"pi_Sex1=0", "pi_Sex2=1"}},
+        {"other gender text",
+         "<ITRForm:Gender>X</ITRForm:Gender>",
+         "11",
+         2010,
+         {"pi_Sex1=0", "pi_Sex2=0"}},
+        {"revised under 16", "", "16", 2011, {"fs_Section1=0", "fs_Section3=1", "fs_Notice1=0"}},
+        {"revised under 17", "", "17", 2011, {"fs_Section3=1", "fs_Notice1=0"}},
+        {"before the due date", "", "11", 2011, {"fs_Section1=1", "fs_Section3=0"}},
+    };
+    for (const Case& c : cases) {
+        const std::string written = PartAGen(
+            std::string("<R><ITR2FORM:ITR2><ITRForm:PartA_GEN1><ITRForm:PersonalInfo>") +
+                c.personal +
+                "</ITRForm:PersonalInfo><ITRForm:FilingStatus><ITRForm:ReturnFileSec>" + c.section +
+                "</ITRForm:ReturnFileSec></ITRForm:FilingStatus>"
+                "</ITRForm:PartA_GEN1></ITR2FORM:ITR2></R>",
+            2, c.year);
+        for (const std::string& key : c.expected)
+            EXPECT_NE(written.find("\n" + key + "\r"), std::string::npos) << c.name << ": " << key;
+    }
 }
 
 TEST(FillPartAGen, CompanyParticularsOfItr6) {
@@ -99,11 +182,11 @@ TEST(FillPartAGen, CompanyParticularsOfItr6) {
         std::vector<std::string> company_keys;
     };
     const Case cases[] = {
-        {"3",
-         {"hs_scom1=HOLD CO", "hs_scom2=MUMBAI", "hs_scom3=AAACH1111H", "hs_hcom1=SUB CO",
-          "hs_hcom2=PUNE", "hs_hcom3=AAACS2222S"}},
-        {"2", {"hs_scom1=HOLD CO", "hs_scom2=MUMBAI", "hs_scom3=AAACH1111H"}},
-        {"1", {"hs_hcom1=SUB CO", "hs_hcom2=PUNE", "hs_hcom3=AAACS2222S"}},
+        // the holding company with its whole address; the subsidiaries are rows
+        // of their own (FillSubsidiaries)
+        {"3", {"hs_scom1=HOLD CO", "hs_scom2=NARIMAN POINT MUMBAI 400021", "hs_scom3=AAACH1111H"}},
+        {"2", {"hs_scom1=HOLD CO", "hs_scom2=NARIMAN POINT MUMBAI 400021", "hs_scom3=AAACH1111H"}},
+        {"1", {}},
         {"4", {}},
     };
     for (const Case& c : cases) {
@@ -111,7 +194,9 @@ TEST(FillPartAGen, CompanyParticularsOfItr6) {
           <ITRForm:HoldingStatus><ITRForm:NatOfCompFlg>)") +
                                 c.holding + R"(</ITRForm:NatOfCompFlg>
             <ITRForm:HoldingCompDetail><ITRForm:CompDetails><ITRForm:CompName>HOLD CO</ITRForm:CompName>
-              <ITRForm:AddressDetail><ITRForm:AddrDetail>MUMBAI</ITRForm:AddrDetail></ITRForm:AddressDetail>
+              <ITRForm:AddressDetail><ITRForm:AddrDetail>NARIMAN POINT</ITRForm:AddrDetail>
+                <ITRForm:CityOrTownOrDistrict>MUMBAI</ITRForm:CityOrTownOrDistrict>
+                <ITRForm:PinCode>400021</ITRForm:PinCode></ITRForm:AddressDetail>
               <ITRForm:CompPAN>AAACH1111H</ITRForm:CompPAN></ITRForm:CompDetails></ITRForm:HoldingCompDetail>
             <ITRForm:SubsidiaryCompDetail><ITRForm:CompDetails><ITRForm:CompName>SUB CO</ITRForm:CompName>
               <ITRForm:AddressDetail><ITRForm:AddrDetail>PUNE</ITRForm:AddrDetail></ITRForm:AddressDetail>

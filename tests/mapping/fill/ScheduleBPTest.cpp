@@ -19,13 +19,16 @@ constexpr std::string_view kCorporate =
     "<ITRForm:IncChrgUnHdProftGain>833000</ITRForm:IncChrgUnHdProftGain>"
     "</ITRForm:CorpScheduleBP>";
 
-TEST(ScheduleBP, SpecifiedBusinessLineOnlyOnTheCompanyFormOf2011) {
+// The line of the specified business (section 35AD) is on the forms of firms
+// and companies from 2011-12 on.
+TEST(ScheduleBP, SpecifiedBusinessLineOnTheFirmAndCompanyFormsOf2011) {
     struct Case {
         int form;
         int year;
         std::size_t entries;
     };
-    for (const Case& c : {Case{6, 2011, 65}, Case{6, 2010, 64}, Case{5, 2011, 64}}) {
+    for (const Case& c :
+         {Case{6, 2011, 65}, Case{6, 2010, 64}, Case{5, 2011, 65}, Case{5, 2010, 64}}) {
         const auto section =
             Fill(FillScheduleBP, c.form, c.year, kCorporate).Section("SCHEDULE-BP");
         ASSERT_EQ(section.size(), c.entries) << c.form << " " << c.year;

@@ -61,21 +61,27 @@ TEST(FillScheduleHP, AnAbsentScheduleGivesBlankBlocksWithoutTotals) {
 }
 
 // Only property elements take block numbers. A property beyond the form's
-// blocks is written under the next number, where the totals then replace its
-// first three amounts.
-TEST(FillScheduleHP, PropertiesAreNumberedAndMayRunIntoTheTotals) {
+// blocks goes to a row of the sheet of further properties, numbered as the
+// property, and the totals keep their own keys.
+TEST(FillScheduleHP, PropertiesBeyondTheBlocksGoToRowsOfTheirOwn) {
     const std::string schedule = "<ITRForm:ScheduleHP>" + Property("FLAT 1", "100") +
                                  "<ITRForm:Remark>none</ITRForm:Remark>" +
                                  Property("FLAT 2", "200") + Property("FLAT 3", "300") +
-                                 std::string(kTotals) + "</ITRForm:ScheduleHP>";
+                                 Property("FLAT 4", "400") + std::string(kTotals) +
+                                 "</ITRForm:ScheduleHP>";
     const std::string written = WrittenFor(schedule, 2, 2011, FillScheduleHP);
     EXPECT_NE(written.find("hp_11=FLAT 1\r\n"), std::string::npos);
     EXPECT_NE(written.find("hp_21=FLAT 2\r\n"), std::string::npos);
-    EXPECT_TRUE(written.ends_with(
-        CrLf({"hp_31=FLAT 3", "hp_32=", "hp_33=", "hp_34=", "hp_35=1", "hp_35n=0",
-              "hp_36=", "hp_37=", "hp_3a=700", "hp_3b=800", "hp_3c=900", "hp_3d=Nil", "hp_3e=Nil",
-              "hp_3f=Nil", "hp_3g=Nil", "hp_3h=Nil", "hp_3i=300"})))
+    EXPECT_NE(written.find(CrLf({"hp_2i=200", "hp_3a=700", "hp_3b=800", "hp_3c=900",
+                                 "[SCHEDULE-HP-1]", "SrNo=3", "hp_1=FLAT 3"})),
+              std::string::npos)
         << written;
+    EXPECT_TRUE(written.ends_with(
+        CrLf({"[SCHEDULE-HP-2]", "SrNo=4", "hp_1=FLAT 4", "hp_2=", "hp_3=", "hp_4=", "hp_5=1",
+              "hp_5n=0", "hp_6=", "hp_7=", "hp_a=Nil", "hp_b=Nil", "hp_c=Nil", "hp_d=Nil",
+              "hp_e=Nil", "hp_f=Nil", "hp_g=Nil", "hp_h=Nil", "hp_i=400"})))
+        << written;
+    EXPECT_EQ(written.find("hp_31="), std::string::npos);
 }
 
 // Whether a property is let out ticks its Yes or its No box; a blank block

@@ -54,8 +54,9 @@ TEST(TaxPaymentSchedules, DeductorAddressBelowTheRowOrBelowTheDeductor) {
         "<ITRForm:CityOrTownOrDistrict>PUNE</ITRForm:CityOrTownOrDistrict></ITRForm:AddressDetail>";
     const std::string in_deductor =
         "<ITRForm:AddressDetail><ITRForm:AddrDetail>MG ROAD</ITRForm:AddrDetail>"
-        "<ITRForm:CityOrTownOrDistrict>NASIK</ITRForm:CityOrTownOrDistrict></"
-        "ITRForm:AddressDetail>";
+        "<ITRForm:CityOrTownOrDistrict>NASIK</ITRForm:CityOrTownOrDistrict>"
+        "<ITRForm:StateCode>19</ITRForm:StateCode><ITRForm:PinCode>422001</ITRForm:PinCode>"
+        "</ITRForm:AddressDetail>";
     struct Case {
         const char* name;
         std::string row_address;
@@ -63,8 +64,8 @@ TEST(TaxPaymentSchedules, DeductorAddressBelowTheRowOrBelowTheDeductor) {
         std::string continuation;  // the staging text of the second section
     };
     const Case cases[] = {
-        {"below the deductor, as the schema has it", "", in_deductor,
-         CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=MG ROAD NASIK"})},
+        {"below the deductor, as the schema has it, with its state and pin code", "", in_deductor,
+         CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=MG ROAD NASIK MAHARASHTRA 422001"})},
         {"below the row", in_row, "", CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},
         {"below both: the row's", in_row, in_deductor,
          CrLf({"[SCHEDULE-TDS2-2]", "SrNo=.", "Name=ROW ROAD PUNE"})},
@@ -90,7 +91,8 @@ TEST(TaxPaymentSchedules, DeductorAddressBelowTheRowOrBelowTheDeductor) {
                                    in_deductor +
                                    "</ITRForm:EmployerOrDeductorOrCollectDetl></ITRForm:TCS>";
     EXPECT_NE(
-        Tcs(4, 2009, collection).find(CrLf({"[SCHEDULE-TCS-2]", "SrNo=.", "Name=MG ROAD NASIK"})),
+        Tcs(4, 2009, collection)
+            .find(CrLf({"[SCHEDULE-TCS-2]", "SrNo=.", "Name=MG ROAD NASIK MAHARASHTRA 422001"})),
         std::string::npos);
 }
 
@@ -157,7 +159,7 @@ TEST(TaxPaymentSchedules, ContinuationRowsOfTheLongerForms) {
                     "Balance=Nil",
                     "[SCHEDULE-TDS2-2]",
                     "SrNo=.",
-                    "Name= NASIK"}));
+                    "Name=NASIK"}));
     EXPECT_EQ(r.context.ScheduleTotals[9], 500);
     EXPECT_EQ(r.context.ScheduleTotals[6], 5000);
 }

@@ -55,7 +55,10 @@ const std::string kITR2 =
     kTax + " dsSchedule_HP1=SCHEDULE-HP-*";
 const std::string kITR3 = kITR2 + " dsSchedule_IF=SCHEDULE-IF-* dsSchedule_BP=SCHEDULE-BP-*";
 const std::string kAccounts =
-    " dsPartA_BS=PART-A-BS dsPartA_PNL=PART-A-PNL dsPartA_OI=PART-A-OI dsPartA_QD=PART-A-QD" + kB +
+    " dsPartA_BS=PART-A-BS dsPartA_PNL=PART-A-PNL dsPartA_OI=PART-A-OI"
+    " dsPartA_QD_Trading=PART-A-QD-TRADING-* dsPartA_QD_Raw=PART-A-QD-RAW-*"
+    " dsPartA_QD_Finished=PART-A-QD-FINISHED-*" +
+    kB +
     " dsSchedule_HP=SCHEDULE-HP dsSchedule_BP=SCHEDULE-BP dsSchedule_DPM=SCHEDULE-DPM"
     " dsSchedule_ESR=SCHEDULE-ESR dsSchedule_CYLA=SCHEDULE-CYLA dsSchedule_10A=SCHEDULE-10A";
 const std::string kITR4 =
@@ -72,7 +75,10 @@ const std::string kITR6 =
     " dsPartA_KeyPerson=PART-A-KEYPERSON-* dsPartA_ShareHolder=PART-A-SHAREHOLDER-*"
     " dsSchedule_MAT=SCHEDULE-MAT dsSchedule_DDTP=SCHEDULE-DDTP-*";
 const std::string kDetail = " dsDetail=DETAIL-*";
+const std::string kEmployers = " dsSchedule_S=SCHEDULE-S-*";
 const std::string kPnl = " dsSchedule_PNL1=PNLDTL-*";
+const std::string kCompanyRows =
+    " dsPartA_Subsidiary=PART-A-SUBSIDIARY-* dsSchedule_DDT=SCHEDULE-DDT-*";
 
 TEST(ReportCatalogue, EveryClassReadsItsStagingFileThroughItsDatasets) {
     struct Row {
@@ -83,31 +89,38 @@ TEST(ReportCatalogue, EveryClassReadsItsStagingFileThroughItsDatasets) {
     };
     const Row rows[] = {
         {"TFormITR1", "ITR1.WIN",
-         kGen + kB + " dsSchedule_SPI=(empty) dsSchedule_SI=(empty)" + kTax +
-             " dsSchedule_S=SCHEDULE-S-*",
+         kGen + kB + " dsSchedule_SPI=(empty) dsSchedule_SI=(empty)" + kTax + kEmployers,
          "frxReport1:itr1-2008-09.xml/7"},
         {"TFormITR1_2010", "sITR1.WIN", kGen + kB + kTax, "frxReport1:itr1-2010-11.xml/7"},
         {"TFormITR1_2011", "ITR1.WIN", kGen + kTax, "frxReport1:itr1-2011-12.xml/5"},
-        {"TFormITR2", "ITR2.WIN", kITR2, "frxReport2:itr2-2008-09.xml/14"},
-        {"TFormITR2_2010", "ITR2.WIN", kITR2 + kDetail, "frxReport1:itr2-2010-11.xml/18"},
-        {"TFormITR2_2011", "ITR2.WIN", kITR2 + kDetail, "frxReport1:itr2-2011-12.xml/18"},
-        {"TFormITR3", "ITR3.WIN", kITR3, "frxReport3:itr3-2008-09.xml/16"},
-        {"TFormITR3_2010", "ITR3.WIN", kITR3 + kDetail, "frxReport1:itr3-2010-11.xml/20"},
-        {"TFormITR3_2011", "ITR3.WIN", kITR3 + kDetail, "frxReport1:itr3-2011-12.xml/20"},
-        {"TFormITR4", "ITR4.WIN", kITR4,
+        {"TFormITR2", "ITR2.WIN", kITR2 + kEmployers, "frxReport2:itr2-2008-09.xml/14"},
+        {"TFormITR2_2010", "ITR2.WIN", kITR2 + kDetail + kEmployers,
+         "frxReport1:itr2-2010-11.xml/18"},
+        {"TFormITR2_2011", "ITR2.WIN", kITR2 + kDetail + kEmployers,
+         "frxReport1:itr2-2011-12.xml/18"},
+        {"TFormITR3", "ITR3.WIN", kITR3 + kEmployers, "frxReport3:itr3-2008-09.xml/16"},
+        {"TFormITR3_2010", "ITR3.WIN", kITR3 + kDetail + kEmployers,
+         "frxReport1:itr3-2010-11.xml/20"},
+        {"TFormITR3_2011", "ITR3.WIN", kITR3 + kDetail + kEmployers,
+         "frxReport1:itr3-2011-12.xml/20"},
+        {"TFormITR4", "ITR4.WIN", kITR4 + kEmployers,
          "frxReport:itr4-2008-09.xml/30 frxReport_2009_2010:itr4-2009-10.xml/30"},
-        {"TFormITR4_2010", "ITR4.WIN", kITR4 + kDetail + kPnl, "frxReport1:itr4-2010-11.xml/34"},
-        {"TFormITR4_2011", "ITR4.WIN", kITR4 + kDetail + kPnl, "frxReport1:itr4-2011-12.xml/34"},
+        {"TFormITR4_2010", "ITR4.WIN", kITR4 + kDetail + kPnl + kEmployers,
+         "frxReport1:itr4-2010-11.xml/34"},
+        {"TFormITR4_2011", "ITR4.WIN", kITR4 + kDetail + kPnl + kEmployers,
+         "frxReport1:itr4-2011-12.xml/34"},
         {"TFormITR4s_2011", "ITR4s.WIN", kGen + kTax + " dsSchedule_TCS=SCHEDULE-TCS-*",
          "frxReport1:itr4s-2011-12.xml/7"},
         {"TFormITR5", "ITR5.WIN", kITR5,
          "frxReport:itr5-2008-09.xml/30 frxReport_2009_2010:itr5-2009-10.xml/30"},
         {"TFormITR5_2010", "ITR5.WIN", kITR5 + kPnl, "frxReport1:itr5-2010-11.xml/31"},
         {"TFormITR5_2011", "ITR5.WIN", kITR5 + kPnl, "frxReport1:itr5-2011-12.xml/31"},
-        {"TFormITR6", "ITR6.WIN", kITR6,
+        {"TFormITR6", "ITR6.WIN", kITR6 + kCompanyRows,
          "frxReport:itr6-2008-09.xml/35 frxReport_2009_2010:itr6-2009-10.xml/35"},
-        {"TFormITR6_2010", "ITR6.WIN", kITR6 + kPnl, "frxReport1:itr6-2010-11.xml/34"},
-        {"TFormITR6_2011", "ITR6.WIN", kITR6 + kPnl, "frxReport1:itr6-2011-12.xml/34"},
+        {"TFormITR6_2010", "ITR6.WIN", kITR6 + kPnl + kCompanyRows,
+         "frxReport1:itr6-2010-11.xml/34"},
+        {"TFormITR6_2011", "ITR6.WIN", kITR6 + kPnl + kCompanyRows,
+         "frxReport1:itr6-2011-12.xml/34"},
         {"TFormITR8", "ITR8.WIN",
          kGen + kB + " dsSchedule_FBT=SCHEDULE-FBT-* dsSchedule_FBI=SCHEDULE-FBI",
          "frxReport8:itr8.xml/5"},

@@ -20,10 +20,12 @@
 namespace orvane {
 namespace {
 
-const std::set<std::string> kSharedDatasets = {"dsPartA_OI", "dsPartA_QD", "dsSchedule_BP"};
+const std::set<std::string> kSharedDatasets = {"dsPartA_OI", "dsPartA_QD_Trading", "dsPartA_QD_Raw",
+                                               "dsPartA_QD_Finished", "dsSchedule_BP"};
 // Of firms and companies also the accounts, where their amounts are largest.
-const std::set<std::string> kAccountsToo = {"dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD",
-                                            "dsSchedule_BP"};
+const std::set<std::string> kAccountsToo = {
+    "dsPartA_BS",     "dsPartA_PNL",         "dsPartA_OI",   "dsPartA_QD_Trading",
+    "dsPartA_QD_Raw", "dsPartA_QD_Finished", "dsSchedule_BP"};
 
 struct FullReturn {
     std::string fixture;

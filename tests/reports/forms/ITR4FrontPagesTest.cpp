@@ -156,8 +156,9 @@ TEST(ITR4FrontPages, TheAuditFlagsAndTheRefundTickTheirBoxes) {
     }
 }
 
-// Every key of the general part and of Part B that the mapping writes for a
-// full return is read by the template of its year. Left to other parts of the
+// Every key of the general part, of Part B and of the employers of Schedule S
+// that the mapping writes for a full return is read by the template of its
+// year. Left to other parts of the
 // form: the nature of business, the totals of the tables of rows, the financial
 // year and the courtesy line of the page footers (SoftwareBy), which is not
 // printed again as User. The forms of 2008-09 and 2009-10 print the
@@ -184,9 +185,12 @@ TEST(ITR4FrontPages, EveryKeyOfTheFrontSheetsHasItsPlace) {
         int checked = 0;
         for (const auto& [dataset, key] :
              test::StagedKeys(test::ReadFile(Stage(dir, c.fixture)), form_class)) {
-            if (dataset != "dsPartA_Gen" && dataset != "dsPartB") continue;
+            if (dataset != "dsPartA_Gen" && dataset != "dsPartB" && dataset != "dsSchedule_S")
+                continue;
+            // the employers' blocks of Schedule S carry no serial number
             if (key.starts_with("nob_") || key.find("_tot_") != std::string::npos ||
-                key == "financialyear" || key == "softwareby")
+                key == "financialyear" || key == "softwareby" ||
+                (dataset == "dsSchedule_S" && key == "srno"))
                 continue;
             const bool printed = read.contains({dataset, key});
             EXPECT_EQ(printed, !c.unprinted.contains(key)) << dataset << " " << key;

@@ -118,10 +118,10 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
         {kReturns[1],
          {"Schedule-HP - Details of Income from House Property", "Schedule-CG - Capital Gains",
           "Schedule-OS (Income from Other Sources)"},
+         // the third property of the return prints on the sheet of further properties
          {"14, SHIVAJI NAGAR", "PRAKASH GADGIL", "117600", "-150000", "35850", "1850000", "175500",
-          "61250"},
-         // the third property of the return has no place on the form
-         {"GALA 3, GANDHIBAGH MARKET", "SAI TRADERS", "Capital Gains (continued)"}},
+          "61250", "GALA 3, GANDHIBAGH MARKET", "SAI TRADERS"},
+         {"Capital Gains (continued)"}},
         {kReturns[2],
          {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
           "Schedule-OS|Income from other sources|"},
@@ -223,12 +223,12 @@ TEST(IncomeSchedules, TheLetOutFlagTicksItsPropertysBox) {
         std::vector<bool> ticks;
     };
     const std::vector<Case> cases = {
-        {kReturns[0], {false, false}},  // no house property: two blank blocks
-        {kReturns[1], {true, false}},
+        {kReturns[0], {false, false}},       // no house property: two blank blocks
+        {kReturns[1], {true, false, true}},  // the third on the sheet of further properties
         {kReturns[2], {true, true}},
         {kReturns[4], {false, false}},
         {kReturns[8], {false, false, false}},  // ITR-4: three blank blocks
-        {Full("ITR4", 2010), {true, true, true}},
+        {Full("ITR4", 2010), {true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r.fixture);

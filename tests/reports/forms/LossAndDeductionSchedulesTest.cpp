@@ -45,25 +45,28 @@ struct Return {
 };
 
 const std::vector<Return> kFullReturns = {
-    // ITR-2: 30 CYLA + 19 BFLA + 65 CFL keys; 14 VI-A + 7 EI + 8 AIR keys,
-    // from 2011-12 15 VI-A (80CCF and the total apart) and no AIR
-    {"itr2-2008-full.xml", "ITR2", 2008, 114 + 29},
-    {"itr2-2009-full.xml", "ITR2", 2009, 114 + 29},
-    {"itr2-2010-full.xml", "ITR2", 2010, 114 + 29},
-    {"itr2-2011-full.xml", "ITR2", 2011, 114 + 22},
-    // ITR-3: the business head adds rows and columns: 43 + 22 + 89; VI-A has 80QQB
-    {"itr3-2008-full.xml", "ITR3", 2008, 154 + 30},
-    {"itr3-2009-full.xml", "ITR3", 2009, 154 + 30},
-    {"itr3-2010-full.xml", "ITR3", 2010, 154 + 30},
-    {"itr3-2011-full.xml", "ITR3", 2011, 154 + 23},
-    // ITR-4: 43 CYLA + 38 BFLA + 101 CFL keys; 19 VI-A (the business deductions
-    // among them) + 7 EI + 8 AIR, from 2011-12 20 VI-A and no AIR. Row viii of
-    // BFLA prints the income remaining only: bfla_8a is empty, bfla_8b and
-    // bfla_8c repeat the totals of row vii.
-    {"itr4-2008-full.xml", "ITR4", 2008, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
-    {"itr4-2009-full.xml", "ITR4", 2009, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
-    {"itr4-2010-full.xml", "ITR4", 2010, 182 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
-    {"itr4-2011-full.xml", "ITR4", 2011, 182 + 27, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    // ITR-2: 30 CYLA + 18 BFLA (the salary row shades its loss column) + 65 CFL
+    // keys; 14 VI-A + 7 EI + 8 AIR keys, from 2011-12 15 VI-A (80CCF and the
+    // total apart) and no AIR
+    {"itr2-2008-full.xml", "ITR2", 2008, 113 + 29},
+    {"itr2-2009-full.xml", "ITR2", 2009, 113 + 29},
+    {"itr2-2010-full.xml", "ITR2", 2010, 113 + 29},
+    {"itr2-2011-full.xml", "ITR2", 2011, 113 + 22},
+    // ITR-3: the business head adds rows and columns: 43 + 21 + 89; VI-A has 80QQB
+    {"itr3-2008-full.xml", "ITR3", 2008, 153 + 30},
+    {"itr3-2009-full.xml", "ITR3", 2009, 153 + 30},
+    {"itr3-2010-full.xml", "ITR3", 2010, 153 + 30},
+    {"itr3-2011-full.xml", "ITR3", 2011, 153 + 23},
+    // ITR-4: 43 CYLA + 35 BFLA (three loss columns of the salary row shaded) +
+    // 101 CFL keys, 12 CFL keys fewer before
+    // 2010-11, whose form has no column of the loss from a specified business;
+    // 19 VI-A (the business deductions among them) + 7 EI + 8 AIR, from 2011-12
+    // 20 VI-A and no AIR. Row viii of BFLA prints the income remaining only:
+    // bfla_8a is empty, bfla_8b and bfla_8c repeat the totals of row vii.
+    {"itr4-2008-full.xml", "ITR4", 2008, 167 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2009-full.xml", "ITR4", 2009, 167 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2010-full.xml", "ITR4", 2010, 179 + 34, {"bfla_8a", "bfla_8b", "bfla_8c"}},
+    {"itr4-2011-full.xml", "ITR4", 2011, 179 + 27, {"bfla_8a", "bfla_8b", "bfla_8c"}},
 };
 
 TEST(LossAndDeductionSchedules, EveryKeyOfTheirSectionsHasItsPlaceOnTheForm) {

@@ -48,14 +48,13 @@ std::string LongValues(const std::string& fixture) {
 }
 
 // The keys of an ITR-4 that its form of that year has no place for: the
-// undertakings of section 10A after 2009-10, the rebate under section 88E
-// after 2008-09, the transaction numbers of the TDS and TCS tables before
-// 2009-10, the original/revised row and its section of 2011-12, and the
-// brought-forward totals that row viii of Schedule BFLA repeats.
+// rebate under section 88E after 2009-10, the transaction numbers of the TDS
+// and TCS tables before 2009-10, the original/revised row and its section of
+// 2011-12, and the brought-forward totals that row viii of Schedule BFLA
+// repeats.
 std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names) {
     names.insert({"bfla_8a", "bfla_8b", "bfla_8c"});
-    if (year >= 2010) names.insert("10a_*");
-    if (year >= 2009) names.insert("sttr_*");
+    if (year >= 2010) names.insert("sttr_*");
     if (year == 2008) names.insert("utn");
     if (year == 2011) names.insert({"fs_original", "fs_revised", "fs_section"});
     return names;
@@ -65,15 +64,15 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
 // the brought-forward totals that rows vi and vii of Schedule BFLA repeat, the
 // status of not ordinarily resident, which only individuals have, the
 // transaction numbers of the TDS and TCS tables before 2009-10, from 2010-11,
-// when the forms had neither, the undertakings of section 10A, the rebate
-// under section 88E and the fringe benefit tax payments, of which the mapping
-// still writes an empty row and its total, and the section of a return of
-// fringe benefits (on the ITR-5 of 2010-11 the form still asks it).
+// when the forms had neither, the rebate under section 88E and the fringe
+// benefit tax payments, of which the mapping still writes an empty row and its
+// total, and the section of a return of fringe benefits (on the ITR-5 of
+// 2010-11 the form still asks it).
 std::set<std::string> NotOnTheFirmsForm(const std::string& form, int year,
                                         std::set<std::string> names) {
     names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d", "fs_rstatus3"});
     if (year == 2008) names.insert("utn");
-    if (year >= 2010) names.insert({"10a_*", "sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
+    if (year >= 2010) names.insert({"sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
     if (year == 2011 || (year == 2010 && form == "ITR6")) names.insert("pi_section2");
     return names;
 }
@@ -81,16 +80,15 @@ std::set<std::string> NotOnTheFirmsForm(const std::string& form, int year,
 // Every key that the mapping writes for a return is read by some object of
 // its template. Nothing prints the courtesy key User (the page footers print
 // SoftwareBy), nor IsVerification on the forms of 2008-09 and 2009-10, which
-// have no verification sheet of their own. A third house property of ITR-2 and
-// ITR-3 lands in the block of the totals, which the form prints; its own items
-// have no place. The ITR-8, drawn once for every year, chooses no verification
-// and prints no PAN of the one who verifies.
+// have no verification sheet of their own, nor a serial number over the
+// employers' blocks of Schedule S, the subsidiaries' blocks of the holding
+// status or the declarations of Schedule DDT. The ITR-8, drawn once for every year,
+// chooses no verification and prints no PAN of the one who verifies.
 TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
-    const std::set<std::string> newer = {"user"};
-    const std::set<std::string> older = {"user", "isverification"};
-    std::set<std::string> third_house = older;
-    for (const char* item : {"1", "2", "3", "4", "5", "5n", "6", "7", "d", "e", "f", "g", "h", "i"})
-        third_house.insert(std::string("hp_3") + item);
+    const std::set<std::string> newer = {"user", "dsschedule_s.srno", "dsparta_subsidiary.srno",
+                                         "dsschedule_ddt.srno"};
+    const std::set<std::string> older = {"user", "isverification", "dsschedule_s.srno",
+                                         "dsparta_subsidiary.srno", "dsschedule_ddt.srno"};
     struct Case {
         std::string fixture;
         std::string form;
@@ -98,7 +96,7 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         std::set<std::string> unprinted;
     };
     std::vector<Case> cases = {
-        {"itr2-2008.xml", "ITR2", 2008, older}, {"itr2-2009.xml", "ITR2", 2009, third_house},
+        {"itr2-2008.xml", "ITR2", 2008, older}, {"itr2-2009.xml", "ITR2", 2009, older},
         {"itr2-2010.xml", "ITR2", 2010, newer}, {"itr2-2011.xml", "ITR2", 2011, newer},
         {"itr3-2008.xml", "ITR3", 2008, older}, {"itr3-2009.xml", "ITR3", 2009, older},
         {"itr3-2010.xml", "ITR3", 2010, newer}, {"itr3-2011.xml", "ITR3", 2011, newer},
@@ -156,12 +154,12 @@ std::vector<std::string> BusinessScheduleOrder(int year) {
                                       "Schedule-ESR",  "Schedule-CG",
                                       "Schedule-OS",   "Schedule-CYLA",
                                       "Schedule-BFLA", "Schedule-CFL"};
-    if (older) order.push_back("Schedule-10A");
+    order.push_back("Schedule-10A");
     order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
                                "Schedule-80-IA", "Schedule-80-IB"});
     order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");
     order.push_back("Schedule-VI-A");
-    if (year == 2008) order.push_back("Schedule-STTR");
+    if (year <= 2009) order.push_back("Schedule-STTR");
     order.insert(order.end(), {"Schedule-SPI", "Schedule-SI"});
     if (older) {
         order.insert(order.end(), {"Schedule-EI", "Schedule-AIR", "Schedule-IF"});
@@ -191,7 +189,7 @@ std::vector<std::string> FirmOrCompanyScheduleOrder(const std::string& form, int
                  {"Verification", "Schedule-BA", "Schedule-HP", "Schedule-BP", "Schedule-DPM",
                   "Schedule-DOA", "Schedule-DEP", "Schedule-DCG", "Schedule-ESR", "Schedule-CG",
                   "Schedule-OS", "Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL"});
-    if (older) order.push_back("Schedule-10A");
+    order.push_back("Schedule-10A");
     order.insert(order.end(), {"Schedule-10AA", "Schedule-10B", "Schedule-10BA", "Schedule-80G",
                                "Schedule-80-IA", "Schedule-80-IB"});
     order.push_back(older ? "Schedule-80-IC/IE" : "Schedule-80-IC");

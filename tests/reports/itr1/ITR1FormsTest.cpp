@@ -115,10 +115,16 @@ TEST(ITR1Forms, FlagsTickTheirBoxes) {
          2009,
          {"Govt", "Male", "Revised", "Resident", "Current", "cheque, or"},
          {"PSU", "Others", "Female", "Original", "Non-Resident", "Savings"}},
+        // a gender filed in lower case ("f") ticks its box
         {"itr1-2010.xml",
          2010,
-         {"Original", "Non-Resident", "Individual"},
-         {"Govt", "Male", "Female", "Revised", "Resident", "Savings", "Current", "cheque, or"}},
+         {"Original", "Non-Resident", "Individual", "Female"},
+         {"Govt", "Male", "Revised", "Resident", "Savings", "Current", "cheque, or"}},
+        // a revised return filed under section code 17
+        {"itr1-2011.xml",
+         2011,
+         {"Revised Return - 139(5)", "MALE"},
+         {"Before due date - 139(1)", "After due date - 139(4)", "142(1)", "FEMALE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);

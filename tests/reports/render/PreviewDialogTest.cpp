@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "reports/catalogue/ReportBuilder.h"
+#include "reports/export/MailSettings.h"
 #include "reports/render/PagePainter.h"
 #include "reports/render/PreviewDialog.h"
 #include "reports/render/PreviewPresenter.h"
@@ -45,6 +48,7 @@ class PreviewDialogTest : public ::testing::Test {
         // The user's choices go to a settings folder of the test's own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString((dir_ / "settings").string()));
+        ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     }
 
     void Open(PreviewDialog& dialog) {
@@ -57,6 +61,9 @@ class PreviewDialogTest : public ::testing::Test {
         dialog.SetReplaceConfirmer([this](const QStringList& existing) {
             asked_to_replace_ += static_cast<int>(existing.size());
             return false;
+        });
+        dialog.SetWarner([this](const QString&, const QString& message) {
+            warnings_.push_back(message.toStdString());
         });
         dialog.show();
         dialog.activateWindow();
@@ -74,6 +81,7 @@ class PreviewDialogTest : public ::testing::Test {
     std::vector<QString> suggestions_;
     QString chosen_;
     int asked_to_replace_ = 0;
+    std::vector<std::string> warnings_;
 };
 
 TEST_F(PreviewDialogTest, NavigatesZoomsFindsAndExports) {
@@ -167,6 +175,158 @@ TEST_F(PreviewDialogTest, NavigatesZoomsFindsAndExports) {
     Key(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(PreviewDialogTest, ExportMenuOffersEveryFormatMailAndTheDotMatrixPrinter) {
+    PreviewDialog dialog(SampleReturn(dir_));
+    Open(dialog);
+    QStringList offered;
+    for (const QToolButton* button : dialog.findChildren<QToolButton*>()) {
+        if (button->text() != "Export") continue;
+        for (const QAction* action : button->menu()->actions()) {
+            if (!action->isSeparator()) offered << action->text();
+        }
+    }
+    ASSERT_EQ(offered.size(), static_cast<qsizetype>(ExportFormats().size()) + 2);
+    for (const char* name : {"XLSX spreadsheet...", "OpenDocument spreadsheet...",
+                             "OpenDocument text...", "RTF document...", "GIF images...",
+                             "Dot-matrix text...", "E-mail (PDF)...", "Dot-matrix printer..."}) {
+        EXPECT_TRUE(offered.contains(name)) << name;
+    }
+    // Only the acknowledgements have the edit button.
+    EXPECT_EQ(dialog.EditAction(), nullptr);
+}
+
+TEST_F(PreviewDialogTest, AFileNamedWithoutItsExtensionIsNotReplacedUnasked) {
+    PreviewDialog dialog(SampleReturn(dir_));
+    Open(dialog);
+    // The file dialog asked about "report"; "report.xlsx" is another file.
+    test::WriteFile(dir_ / "report.xlsx", "the user's own");
+    chosen_ = QString::fromStdString((dir_ / "report").string());
+    EXPECT_FALSE(dialog.Export(ExportFormat::kXlsx));
+    EXPECT_EQ(asked_to_replace_, 1);
+    EXPECT_EQ(test::ReadFile(dir_ / "report.xlsx"), "the user's own");
+    // The file chosen with its extension was asked about by the file dialog.
+    chosen_ = QString::fromStdString((dir_ / "report.xlsx").string());
+    EXPECT_TRUE(dialog.Export(ExportFormat::kXlsx));
+    EXPECT_EQ(asked_to_replace_, 1);
+    EXPECT_EQ(test::ReadFile(dir_ / "report.xlsx").substr(0, 2), "PK");
+}
+
+TEST_F(PreviewDialogTest, AMailThatCannotGoSaysWhyAndItsSettingsAreKept) {
+    PreviewDialog dialog(SampleReturn(dir_));
+    Open(dialog);
+    QString attachment;
+    MailSettings mail;
+    mail.server = "127.0.0.1";
+    mail.port = 1;  // nothing listens there
+    mail.from = "office@example.in";
+    mail.to = "client@example.in";
+    dialog.SetMailAsker([&](const MailSettings& last, const QString& name) {
+        EXPECT_EQ(last.server, "");
+        attachment = name;
+        return std::optional<MailSettings>(mail);
+    });
+    EXPECT_FALSE(dialog.Mail());
+    EXPECT_EQ(attachment, "Return.pdf");
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(
+        warnings_[0].starts_with("The mail to client@example.in was not sent through "
+                                 "127.0.0.1:1\n"))
+        << warnings_[0];
+    EXPECT_EQ(dialog.Status(), "");
+    const MailSettings kept = ReadMailSettings(MailSettingsFile());
+    EXPECT_EQ(kept.to, "client@example.in");
+    EXPECT_EQ(kept.port, 1);
+    // Cancelled: nothing is sent and nothing said.
+    dialog.SetMailAsker([](const MailSettings&, const QString&) { return std::nullopt; });
+    EXPECT_FALSE(dialog.Mail());
+    EXPECT_EQ(warnings_.size(), 1u);
+}
+
+TEST_F(PreviewDialogTest, TheDotMatrixPrinterGetsTheTextOfThePages) {
+    // A stub lp that keeps what it is sent.
+    const auto lp = dir_ / "lp";
+    test::WriteFile(lp,
+                    "#!/bin/sh\ncat > " + (dir_ / "sent").string() + "\necho request id is LQ-1\n");
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (dir_.Path().string() + ":" + path).c_str(), 1);
+    PreviewDialog dialog(SampleReturn(dir_));
+    Open(dialog);
+    dialog.SetQueueChooser([](const QStringList&, const QString&) { return QString("LQ"); });
+    const bool printed = dialog.PrintOnDotMatrix();
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(printed) << (warnings_.empty() ? "" : warnings_[0]);
+    EXPECT_EQ(dialog.Status(), "Sent to the printer LQ");
+    const std::string sent = test::ReadFile(dir_ / "sent");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '\f'), 3);
+    EXPECT_NE(sent.find("0510070"), std::string::npos);
+    // The queue is remembered for the next time.
+    dialog.SetQueueChooser([](const QStringList& queues, const QString& last) {
+        EXPECT_EQ(last, "LQ");
+        EXPECT_TRUE(queues.contains("LQ"));
+        return std::optional<QString>();
+    });
+    EXPECT_FALSE(dialog.PrintOnDotMatrix());
+}
+
+// The acknowledgement of the test template: one text, "ITR-V ASHA".
+PreparedDocument Acknowledgement(const test::TempDir& dir) {
+    test::WriteFile(dir / "ACK.WIN", "[Personal]\r\nName=ASHA\r\n");
+    const FaceMeasurer measurer;
+    return BuildReport(
+        StagedReport{"ACK2011", 2011, dir / "ACK.WIN", SelectReport("ACK2011", 2011)}, measurer,
+        kTemplates);
+}
+
+TEST_F(PreviewDialogTest, AnAcknowledgementsTextIsEditedOnThePageAndNowhereElse) {
+    PreviewDialog dialog(Acknowledgement(dir_));
+    Open(dialog);
+    QAction* edit = dialog.EditAction();
+    ASSERT_NE(edit, nullptr);
+    const PreparedPage& page = dialog.Document().pages.at(0);
+    ASSERT_EQ(page.Text(page.objects.at(0)), "ITR-V ASHA");
+    const PreparedObject& text = page.objects.at(0);
+    const auto double_click = [&] {
+        const QRect box = dialog.View().ViewportRect(0, QRectF(text.x, text.y, text.w, text.h));
+        QTest::mouseDClick(dialog.View().viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    };
+    const auto editor = [&] { return dialog.findChild<QLineEdit*>("TextEditor"); };
+
+    // Without the edit button down a double-click changes nothing.
+    double_click();
+    EXPECT_EQ(editor(), nullptr);
+
+    edit->trigger();
+    ASSERT_TRUE(edit->isChecked());
+    double_click();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "ITR-V ASHA");
+    // Esc gives the change up and leaves the preview open.
+    QTest::keyClicks(editor(), " RAO");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(page.Text(page.objects.at(0)), "ITR-V ASHA");
+    EXPECT_TRUE(dialog.isVisible());
+
+    double_click();
+    ASSERT_NE(editor(), nullptr);
+    editor()->setText(QString::fromUtf8("ITR-V ASHA RAO \u00e9"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(page.Text(page.objects.at(0)), "ITR-V ASHA RAO \xe9");
+
+    // What the preview exports carries the change; the staging file does not.
+    chosen_ = QString::fromStdString((dir_ / "ack.txt").string());
+    EXPECT_TRUE(dialog.Export(ExportFormat::kText));
+    EXPECT_NE(test::ReadFile(dir_ / "ack.txt").find("ITR-V ASHA RAO \u00e9"), std::string::npos);
+    EXPECT_EQ(test::ReadFile(dir_ / "ACK.WIN"), "[Personal]\r\nName=ASHA\r\n");
+    // A preview opened afresh shows the staged text again.
+    PreviewDialog again(Acknowledgement(dir_));
+    EXPECT_EQ(again.Document().pages.at(0).Text(again.Document().pages.at(0).objects.at(0)),
+              "ITR-V ASHA");
 }
 
 TEST_F(PreviewDialogTest, OpensAsTheTemplateSaysOrAtTheZoomLastChosen) {

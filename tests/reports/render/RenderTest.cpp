@@ -171,8 +171,8 @@ TEST(DocumentExport, SvgHtmlTextAndCsvCarryTheTexts) {
         FAIL();
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(),
-                     "Cannot write itr1.xls: name it .pdf, .png, .jpg, .bmp, .tif, .svg, .html, "
-                     ".txt or .csv");
+                     "Cannot write itr1.xls: name it .pdf, .png, .jpg, .bmp, .tif, .gif, .svg, "
+                     ".html, .txt, .csv, .xlsx, .ods, .odt, .rtf or .prn");
     }
     EXPECT_THROW(ExportDocument(doc, dir / "missing" / "itr1.pdf"), Error);
     // Images and drawings are painted: without a painter they are refused.
