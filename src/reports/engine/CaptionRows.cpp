@@ -271,6 +271,7 @@ Placed ExpandBar(Element& e, LoadContext& context, const Style& inherited, doubl
                                              LoadContext::Literal(title));
     text.halign = align;
     text.indent = e.Number("indent", 2);
+    text.continued = Utf8ToAnsi(e.Get("continued").value_or(""));
     placed.Add(std::move(text));
     if (const auto note = e.Get("note")) {
         Style italic = style;

@@ -225,7 +225,10 @@ TEST(ITR4FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfTheirOwn
             const std::vector<std::string> sheets = PdfSheets(pdf);
             const std::string all = Joined(sheets);
             EXPECT_EQ(Count(all, "Sign here"), 1u);
-            EXPECT_EQ(Count(all, "Details of Income from Salary"), 1u);
+            // in place, the employers go on to the next sheet under the title again
+            const std::size_t continued = Count(all, "Details of Income from Salary (continued)");
+            EXPECT_EQ(Count(all, "Details of Income from Salary") - continued, 1u);
+            EXPECT_EQ(continued, choice == "0" ? 1u : 0u);
             const std::string taxes = SheetWith(sheets, "Taxes Paid");
             const std::string verification = SheetWith(sheets, "Sign here");
             const std::string salary = SheetWith(sheets, "Details of Income from Salary");
