@@ -509,12 +509,15 @@ class Layout {
 
     void PrintBand(const Band& band, double x, bool may_break = true) {
         if (may_break && band.new_page && SheetHasContent()) NewSheet(current_page_);
+        if (!follows_kept_) kept_top_ = cursor_;
+        follows_kept_ = band.keep_with_next;
         const bool too_tall = cursor_ + band.height > bottom_ + kTolerance;
         // On a sheet half full already a band that fits a sheet of its own
-        // moves there whole; on a sheet less full it is split.
+        // moves there whole; on a sheet less full it is split. The bands kept
+        // with it (its heading) count as its own.
         const bool split = may_break && too_tall && Splits(band) &&
                            bottom_ - cursor_ >= kLeastPart &&
-                           (!HalfFull() || band.height > bottom_ - sheet_top_);
+                           (kept_top_ - sheet_top_ < half_ || band.height > bottom_ - sheet_top_);
         if (may_break && too_tall && SheetHasContent() && !split) NewSheet(current_page_);
         if (!reprinting_) {
             last_title_.reset();
@@ -525,7 +528,9 @@ class Layout {
             return;
         }
         const std::size_t sheet = doc_.pages.size();
-        const double top = cursor_;
+        // A title printed again at the top of a further sheet starts there,
+        // without the room that parts it elsewhere from what stands above it.
+        const double top = reprinting_ && !SheetHasContent() ? cursor_ - LeadingRoom(band) : cursor_;
         Emit(band, x, top);
         double end = top + band.height;
         cursor_ = end;
@@ -538,6 +543,14 @@ class Layout {
             end = doc_.pages.size() == sheet ? std::max(end, cursor_) : cursor_;
         }
         cursor_ = end;
+    }
+
+    // The empty room at the top of a band, above its first object.
+    static double LeadingRoom(const Band& band) {
+        double room = band.height;
+        for (const TemplateObject& object : band.objects)
+            room = std::min(room, std::min(object.y, object.y + object.h));
+        return std::max(room, 0.0);
     }
 
     // Whether a band may be split between two sheets: a data band that says
@@ -607,7 +620,7 @@ class Layout {
         doc_.pages.back().objects.reserve(expected);
         sheet_open_ = true;
         sheet_owner_ = owner;
-        sheet_top_ = cursor_ = page.margin_top;
+        sheet_top_ = cursor_ = kept_top_ = page.margin_top;
         const Band* footer = VisibleFooter(owner);
         bottom_ = page.height - page.margin_bottom - (footer != nullptr ? footer->height : 0);
         half_ = (page.height - page.margin_top - page.margin_bottom) / 2;
@@ -1080,6 +1093,9 @@ class Layout {
     std::size_t current_page_ = 0;
     double sheet_top_ = 0, cursor_ = 0, bottom_ = 0;
     double half_ = 0;  // half the height between the margins of the sheet
+    // where the bands kept with the one printing started on the sheet
+    double kept_top_ = 0;
+    bool follows_kept_ = false;  // the band printed last keeps with the next
     std::vector<std::pair<const Band*, double>> repeat_headers_;
     std::string heading_;  // the schedule or Part whose title printed last: "Schedule TDS1"
     std::string row_;      // the number of the table row printing, empty outside tables

@@ -520,13 +520,14 @@ TEST_F(ReportEngineTest, HeadingsRowsAndTotalsKeepTogetherAcrossSheets) {
 }
 
 // A table whose rows continue on a further sheet starts it with its column
-// heads and the schedule's title, "(continued)" after it; a title that does
-// not repeat, and a table that fits, print once.
+// heads and the schedule's title, "(continued)" after it, at the top of the
+// sheet without the room above the title; a title that does not repeat, and a
+// table that fits, print once.
 TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
     const auto title = [](std::string_view repeat) {
         return "<band kind=\"data\" dataset=\"dsSchedule_IT\" rows=\"1\" keep-with-next=\"true\" " +
                std::string(repeat) +
-               R"x(><grid columns="*" row-height="20"><c continued="(continued)">Schedule IT</c></grid></band>)x";
+               R"x(><gap h="8"/><grid columns="*" row-height="20"><c continued="(continued)">Schedule IT</c></grid></band>)x";
     };
     const std::string table = R"(<table name="ItRows" dataset="dsSchedule_IT" title="Tax paid">
         <column w="*" heading="Bank" field="Bank"/></table>)";
@@ -534,12 +535,14 @@ TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
                                  {{"SrNo", "2"}, {"Bank", "PNB"}},
                                  {{"SrNo", "3"}, {"Bank", "UCO"}}});
     using Sheets_ = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("repeat=\"true\"") +
-                             table + "</page>")),
+    const PreparedDocument repeated =
+        Prepare("<page name=\"Page1\">" + Filler(118) + title("repeat=\"true\"") + table + "</page>");
+    EXPECT_EQ(Sheets(repeated),
               (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
                        {"Schedule IT (continued)", "Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_NEAR(TextObject(repeated.pages.at(1), "Schedule IT (continued)").y, kTop, 0.01);
     EXPECT_EQ(
-        Sheets(Prepare("<page name=\"Page1\">" + Filler(110) + title("") + table + "</page>")),
+        Sheets(Prepare("<page name=\"Page1\">" + Filler(118) + title("") + table + "</page>")),
         (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
                  {"Bank", "Tax paid (continued)", "UCO"}}));
     EXPECT_EQ(
@@ -794,6 +797,17 @@ TEST_F(ReportEngineTest, ABandSplitsBetweenRowsWhereItWouldLeaveASheetHalfEmpty)
         Prepare("<page name=\"Page1\">" + Filler(560) + TwelveRows("split=\"false\"") + "</page>",
                 "split-bands=\"true\"");
     EXPECT_EQ(RowsOf(kept).at(0), std::vector<std::string>{"Filler"});
+    // a heading kept with the band counts as its own: the sheet was less than
+    // half full where the heading starts, so the band is split under it
+    const std::string heading =
+        "<band kind=\"data\" rows=\"1\" height=\"40\" keep-with-next=\"true\">" +
+        Text("Heading") + "</band>";
+    const PreparedDocument headed =
+        Prepare("<page name=\"Page1\">" + Filler(560) + heading + TwelveRows() + "</page>",
+                "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(headed), (Sheets_{{"Filler", "Heading", "Row 1", "Row 2", "Row 3", "Row 4",
+                                        "Row 5", "Row 6", "Row 7", "Row 8", "Row 9"},
+                                       {"Row 10", "Row 11", "Row 12"}}));
 }
 
 // A schedule's "(continued)" title prints only where what follows it starts a
