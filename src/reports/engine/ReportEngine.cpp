@@ -530,7 +530,8 @@ class Layout {
         const std::size_t sheet = doc_.pages.size();
         // A title printed again at the top of a further sheet starts there,
         // without the room that parts it elsewhere from what stands above it.
-        const double top = reprinting_ && !SheetHasContent() ? cursor_ - LeadingRoom(band) : cursor_;
+        const double top =
+            reprinting_ && !SheetHasContent() ? cursor_ - LeadingRoom(band) : cursor_;
         Emit(band, x, top);
         double end = top + band.height;
         cursor_ = end;

@@ -535,8 +535,8 @@ TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
                                  {{"SrNo", "2"}, {"Bank", "PNB"}},
                                  {{"SrNo", "3"}, {"Bank", "UCO"}}});
     using Sheets_ = std::vector<std::vector<std::string>>;
-    const PreparedDocument repeated =
-        Prepare("<page name=\"Page1\">" + Filler(118) + title("repeat=\"true\"") + table + "</page>");
+    const PreparedDocument repeated = Prepare("<page name=\"Page1\">" + Filler(118) +
+                                              title("repeat=\"true\"") + table + "</page>");
     EXPECT_EQ(Sheets(repeated),
               (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
                        {"Schedule IT (continued)", "Bank", "Tax paid (continued)", "UCO"}}));
@@ -800,8 +800,8 @@ TEST_F(ReportEngineTest, ABandSplitsBetweenRowsWhereItWouldLeaveASheetHalfEmpty)
     // a heading kept with the band counts as its own: the sheet was less than
     // half full where the heading starts, so the band is split under it
     const std::string heading =
-        "<band kind=\"data\" rows=\"1\" height=\"40\" keep-with-next=\"true\">" +
-        Text("Heading") + "</band>";
+        "<band kind=\"data\" rows=\"1\" height=\"40\" keep-with-next=\"true\">" + Text("Heading") +
+        "</band>";
     const PreparedDocument headed =
         Prepare("<page name=\"Page1\">" + Filler(560) + heading + TwelveRows() + "</page>",
                 "split-bands=\"true\"");
