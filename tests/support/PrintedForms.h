@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -107,6 +108,11 @@ inline const ReportFormClass& FormClass(const std::string& form, int year) {
     return *FindReportFormClass(SelectReport(form, year)->report_class);
 }
 
+// The file of the template that prints the form of a form code and year.
+inline std::string_view TemplateFileOf(const std::string& form, int year) {
+    return FindTemplate(FormClass(form, year), SelectReport(form, year)->component)->file;
+}
+
 // The template that prints the form of a form code and year.
 inline Template FormTemplate(const std::string& form, int year) {
     const ReportChoice choice = *SelectReport(form, year);
@@ -150,14 +156,16 @@ inline void ExpectInOrder(const std::vector<std::string>& sheets,
 }
 
 // The captions whose check box is ticked, and those whose box is clear, as the
-// text export shows them: a check box cell right before its caption.
+// text export shows them: a check box cell right before its caption. Where
+// several boxes share a caption ("Yes", "No"), the first one printed counts.
 inline std::map<std::string, bool> CheckBoxes(const PreparedDocument& document) {
     std::map<std::string, bool> boxes;
     for (const PreparedPage& page : document.pages) {
         for (const SheetTextLine& line : SheetTextLines(page, document)) {
             for (std::size_t i = 0; i + 1 < line.cells.size(); ++i) {
                 const std::string& cell = line.cells[i].text;
-                if (cell == "[X]" || cell == "[ ]") boxes[line.cells[i + 1].text] = cell == "[X]";
+                if (cell == "[X]" || cell == "[ ]")
+                    boxes.emplace(line.cells[i + 1].text, cell == "[X]");
             }
         }
     }
@@ -168,6 +176,17 @@ inline std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The fields of a return's values that its printed form cuts or squeezes,
+// lower-cased, each once.
+inline std::set<std::string> CutFields(const std::string& fixture, const std::string& form,
+                                       int year) {
+    const TempDir dir;
+    std::set<std::string> fields;
+    for (const CutText& cut : BuildStaged(Stage(dir, fixture), form, year).cut_texts)
+        fields.insert(Lowered(cut.field));
+    return fields;
 }
 
 using DatasetField = std::pair<std::string, std::string>;  // dataset, lower-cased field
@@ -353,24 +372,55 @@ inline std::vector<std::string> TextsPrintedOverOthers(const PreparedDocument& d
     return found;
 }
 
-// The sheets, but the first and the last, that hold less than an eighth of a
-// sheet above their page footer (a lone heading, a row or two, a total): a
-// form should not leave a nearly empty sheet between two full ones. A whole
-// small schedule, its title, headings, rows and total, fills more.
-inline std::vector<std::size_t> NearlyEmptySheets(const PreparedDocument& document) {
+// How full each sheet is: the height its objects take above the page footer,
+// from the highest to the lowest, against the height between the margins.
+inline std::vector<double> SheetFills(const PreparedDocument& document) {
     constexpr double kMargin = 37.8;     // 10 mm
     constexpr double kFooterZone = 110;  // the page footer and the bottom margin
-    std::vector<std::size_t> found;
-    for (std::size_t sheet = 1; sheet + 1 < document.pages.size(); ++sheet) {
-        const PreparedPage& page = document.pages[sheet];
+    std::vector<double> fills;
+    for (const PreparedPage& page : document.pages) {
         double top = page.height, bottom = 0;
         for (const PreparedObject& object : page.objects) {
             if (object.y > page.height - kFooterZone) continue;
-            top = std::min(top, static_cast<double>(object.y));
-            bottom = std::max(bottom, static_cast<double>(object.y + object.h));
+            top = std::min(top, static_cast<double>(std::min(object.y, object.y + object.h)));
+            bottom = std::max(bottom, static_cast<double>(std::max(object.y, object.y + object.h)));
         }
-        const double used = bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0;
-        if (used < 1.0 / 8) found.push_back(sheet + 1);
+        fills.push_back(bottom > top ? (bottom - top) / (page.height - 2 * kMargin) : 0);
+    }
+    return fills;
+}
+
+// The opening comment of a template file, as it stands in the templates folder.
+inline std::string OpeningComment(std::string_view template_file) {
+    const std::string text(EmbeddedResources().Find(template_file).value_or(""));
+    const std::size_t start = text.find("<!--");
+    const std::size_t end = text.find("-->", start);
+    return start == std::string::npos || end == std::string::npos ? std::string()
+                                                                  : text.substr(start, end - start);
+}
+
+// The sheets, but the first and the last, that are less than half full
+// ("sheet 7 (35 %)"): a form does not leave a sheet half empty between two
+// others. Only where the department's form has it so may one be, and then
+// the template's opening comment says so, "less than half full", naming the
+// schedule the sheet holds (the first schedule whose title the sheet prints).
+inline std::vector<std::string> SheetsLessThanHalfFull(const PreparedDocument& document,
+                                                       std::string_view template_file) {
+    static const std::regex kTitle(R"((?:Schedule|SCHEDULE|Sch|SCH)[ -]([A-Z0-9][A-Za-z0-9-]*))");
+    const std::string comment = OpeningComment(template_file);
+    const std::vector<double> fills = SheetFills(document);
+    const std::vector<std::string> texts = SheetTexts(document);
+    std::vector<std::string> found;
+    for (std::size_t sheet = 1; sheet + 1 < fills.size(); ++sheet) {
+        if (fills[sheet] >= 0.5) continue;
+        std::smatch title;
+        const bool named = comment.find("less than half full") != std::string::npos &&
+                           std::regex_search(texts[sheet], title, kTitle) &&
+                           comment.find(title[1].str()) != std::string::npos;
+        if (!named) {
+            found.push_back("sheet " + std::to_string(sheet + 1) + " (" +
+                            std::to_string(static_cast<int>(fills[sheet] * 100)) + " %)");
+        }
     }
     return found;
 }

@@ -239,8 +239,8 @@ TEST(OnePageForms, ItrOnePrintsToPdfWithItsOverflowRows) {
 }
 
 // Five deductions on other income: the fifth prints on the supplementary page
-// of Sch TDS2, which is of Letter size.
-TEST(OnePageForms, ItrOneTdsTwoRowsBeyondTheBoxesPrintOnLetterPaper) {
+// of Sch TDS2, on A4 as every other sheet.
+TEST(OnePageForms, ItrOneTdsTwoRowsBeyondTheBoxesPrintOnASupplementaryPage) {
     const test::TempDir dir;
     std::string fixture = test::ReadFile(test::Fixture("itr1-2011.xml"));
     const std::string open = "<ITRForm:TDSonOthThanSal>";
@@ -260,7 +260,7 @@ TEST(OnePageForms, ItrOneTdsTwoRowsBeyondTheBoxesPrintOnLetterPaper) {
                      {5, R"(T5\s+M U M U 0 7 7 7 7 E\s+EPSILON FINANCE\s+7 0\s+7 0\n)"},
                  });
     EXPECT_TRUE(std::regex_search(printed.info, std::regex(R"(Page +4 size:\s+595[.\d]* x 84)")));
-    EXPECT_TRUE(std::regex_search(printed.info, std::regex(R"(Page +5 size:\s+612 x 792)")))
+    EXPECT_TRUE(std::regex_search(printed.info, std::regex(R"(Page +5 size:\s+595[.\d]* x 84)")))
         << printed.info;
 }
 

@@ -103,6 +103,16 @@ std::string MethodOfAccounting(std::string_view method) {
     return "0";
 }
 
+// Items 4a and 4b: the code the form asks for the valuation of closing stock
+// (1 cost or market rate whichever is less, 2 cost, 3 market rate); a return
+// that words the method is written in the code. Anything else as it is.
+std::string ValuationCode(std::string_view method) {
+    if (method == "COST OR MARKET RATE WHICHEVER IS LESS") return "1";
+    if (method == "COST") return "2";
+    if (method == "MARKET RATE") return "3";
+    return std::string(method);
+}
+
 std::string YesOrNo(std::string_view flag) {
     return flag == "Y" ? "Yes" : "No";
 }
@@ -116,8 +126,10 @@ void FillPartAOI(TIniControl& ini, const ReturnContext& context) {
     ini.WriteValue(kSection, "oi1", MethodOfAccounting(value("ITRForm:MethodOfAcct")));
     ini.WriteValue(kSection, "oi2", YesOrNo(value("ITRForm:ChangeInAcctMethFlg")));
     ini.WriteValue(kSection, "oi3", value("ITRForm:ProfDeviatDueAcctMeth"));
-    ini.WriteValue(kSection, "oi4a", value("ITRForm:MethodOfValClgStk/ITRForm:ValRawMaterial"));
-    ini.WriteValue(kSection, "oi4b", value("ITRForm:MethodOfValClgStk/ITRForm:ValFinishedGoods"));
+    ini.WriteValue(kSection, "oi4a",
+                   ValuationCode(value("ITRForm:MethodOfValClgStk/ITRForm:ValRawMaterial")));
+    ini.WriteValue(kSection, "oi4b",
+                   ValuationCode(value("ITRForm:MethodOfValClgStk/ITRForm:ValFinishedGoods")));
     ini.WriteValue(kSection, "oi4c",
                    YesOrNo(value("ITRForm:MethodOfValClgStk/ITRForm:ChngStockValMetFlg")));
     ini.WriteValue(kSection, "oi4d", value("ITRForm:MethodOfValClgStk/ITRForm:EffectOnPL"));

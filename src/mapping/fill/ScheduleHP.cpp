@@ -20,6 +20,7 @@ constexpr KeyRow kProperty[] = {
     {"3", "ITRForm:AddressDetail/ITRForm:StateCode", Conv::kStateName},
     {"4", "ITRForm:AddressDetail/ITRForm:PinCode"},
     {"5", "ITRForm:ifLetOut", Conv::kFlag, "Y"},
+    {"5n", "ITRForm:ifLetOut", Conv::kFlag, "N"},  // the "No" box of the question
     {"6", "ITRForm:NameofTenant"},
     {"7", "ITRForm:PANofTenant"},
     {"a", "ITRForm:Rentdetails/ITRForm:AnnualLetableValue", Conv::kAmountOrNil},

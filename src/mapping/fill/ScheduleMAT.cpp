@@ -11,11 +11,9 @@ namespace {
 constexpr std::string_view kSection = "SCHEDULE-MAT";
 constexpr Conv kAmount = Conv::kAmountOrNil;
 
-// Below ITRForm:ScheduleMAT; the two answers about the accounts are written as they are.
+// Below ITRForm:ScheduleMAT, after the two answers about the accounts.
 // clang-format off
 constexpr KeyRow kBookProfit[] = {
-    {"mat_1", "ITRForm:PLAcntPrepSchedVICompAct"},
-    {"mat_2", "ITRForm:PLAcntPrepAsperAGM"},
     {"mat_3", "ITRForm:ProfBeforeTaxPLAcnt", kAmount},
     {"mat_4a", "ITRForm:Additions/ITRForm:ITPaidNoFBT", kAmount},
     {"mat_4b", "ITRForm:Additions/ITRForm:ResvrNo33AC", kAmount},
@@ -55,6 +53,14 @@ constexpr KeyRow kCredit[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kCredit));
 
+// The two answers about the accounts as the form asks them, Y or N; the
+// return codes them 1 (yes) and 2 (no). Any other answer is written as it is.
+std::string AnswerLetter(std::string_view code) {
+    if (code == "1") return "Y";
+    if (code == "2") return "N";
+    return std::string(code);
+}
+
 std::string YearLabel(int first, int second) {
     return std::to_string(first) + "-" + std::to_string(second);
 }
@@ -63,7 +69,12 @@ std::string YearLabel(int first, int second) {
 
 void FillScheduleMAT(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleMAT");
-    if (schedule) WriteRows(ini, context, kSection, schedule, kBookProfit);
+    if (!schedule) return;
+    ini.WriteValue(kSection, "mat_1",
+                   AnswerLetter(GetPathValue(schedule, "ITRForm:PLAcntPrepSchedVICompAct")));
+    ini.WriteValue(kSection, "mat_2",
+                   AnswerLetter(GetPathValue(schedule, "ITRForm:PLAcntPrepAsperAGM")));
+    WriteRows(ini, context, kSection, schedule, kBookProfit);
 }
 
 void FillScheduleMATC(TIniControl& ini, const ReturnContext& context) {

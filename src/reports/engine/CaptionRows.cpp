@@ -1,6 +1,7 @@
 #include "reports/engine/CaptionRows.h"
 
 #include "reports/engine/Grid.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
@@ -99,11 +100,12 @@ class ItemsLayout {
         }
         if (inner) {
             Amount(e, {columns_.InnerRefX(), y_, columns_.ref, h}, inner_ref,
-                   {columns_.InnerX(), y_, columns_.inner, h}, *inner, value ? "" : name);
+                   {columns_.InnerX(), y_, columns_.inner, h}, *inner, value ? "" : name,
+                   PlaceOf(inner_ref.empty() ? ref : inner_ref, caption));
         }
         if (value) {
             Amount(e, {columns_.RefX(), y_, columns_.ref, h}, ref,
-                   {columns_.ValueX(), y_, columns_.value, h}, *value, name);
+                   {columns_.ValueX(), y_, columns_.value, h}, *value, name, PlaceOf(ref, caption));
         } else if (shade) {
             placed_.Add(LoadContext::BoxObject(
                 e.Line(), {columns_.RefX(), y_, columns_.ref + columns_.value, h}, look_.pen,
@@ -174,8 +176,14 @@ class ItemsLayout {
         placed_.Add(std::move(text));
     }
 
+    // An amount is said to print at its item's reference, or under its
+    // caption where the item has none.
+    static std::string PlaceOf(const std::string& ref, const std::string& caption) {
+        return ref.empty() ? Utf8ToAnsi(caption) : "item " + Utf8ToAnsi(ref);
+    }
+
     void Amount(const Element& e, Rect ref_box, const std::string& ref, Rect value_box,
-                const std::string& value, const std::string& name) {
+                const std::string& value, const std::string& name, std::string place) {
         Label(e.Line(), ref_box, ref, kNoColour);
         placed_.Add(LoadContext::BoxObject(e.Line(), value_box, look_.pen));
         TemplateObject text = context_.TextObject(e.Line(), look_.value, value_box,
@@ -183,6 +191,7 @@ class ItemsLayout {
         text.halign = HAlign::kRight;
         text.wrap = false;
         text.name = name;
+        text.place = std::move(place);
         placed_.Add(std::move(text));
     }
 
@@ -262,6 +271,7 @@ Placed ExpandBar(Element& e, LoadContext& context, const Style& inherited, doubl
                                              LoadContext::Literal(title));
     text.halign = align;
     text.indent = e.Number("indent", 2);
+    text.continued = Utf8ToAnsi(e.Get("continued").value_or(""));
     placed.Add(std::move(text));
     if (const auto note = e.Get("note")) {
         Style italic = style;

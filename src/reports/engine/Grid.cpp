@@ -4,11 +4,13 @@
 #include <numeric>
 
 #include "reports/engine/LetterBoxes.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
 
 constexpr double kCaptionHeight = 15;  // the label line at the top of a cell
+constexpr double kBoxGap = 2;          // between a cell's label and its letter boxes
 constexpr double kCheckSize = 12;
 constexpr double kTickSize = 10;
 
@@ -38,10 +40,11 @@ struct GridCell {
     std::optional<double> indent;  // of its text; where its boxes or check boxes start
     std::optional<double> padding;
     std::string name;
-    TextParts text;     // the cell's own text (a caption, a heading)
-    TextParts value;    // a value
-    TextParts caption;  // a label over the value, boxes or checks
-    TextParts note;     // small italic words after the caption or text
+    TextParts text;         // the cell's own text (a caption, a heading)
+    TextParts value;        // a value
+    TextParts caption;      // a label over the value, boxes or checks
+    TextParts note;         // small italic words after the caption or text
+    std::string continued;  // words after the text where the band repeats on a further sheet
     int boxes = 0;
     std::optional<double> box, box_height;
     bool tick = false;  // a ticked box after the caption: "(Tick) [v]"
@@ -117,6 +120,7 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     if (const auto value = e.Get("value")) cell.value = context.Value(*value, e, dataset);
     if (const auto caption = e.Get("caption")) cell.caption = LoadContext::Literal(*caption);
     if (const auto note = e.Get("note")) cell.note = LoadContext::Literal(*note);
+    cell.continued = Utf8ToAnsi(e.Get("continued").value_or(""));
     cell.boxes = static_cast<int>(e.Number("boxes", 0));
     cell.box = e.OptionalNumber("box");
     cell.box_height = e.OptionalNumber("box-h");
@@ -144,6 +148,9 @@ GridCell ReadCell(Element& e, LoadContext& context, std::string_view dataset) {
     }
     if (!cell.text.empty() && !cell.value.empty()) {
         e.Fail("a cell holds its own text or a value, not both (a label goes in caption=...)");
+    }
+    if (!cell.continued.empty() && cell.text.empty()) {
+        e.Fail("continued=... adds words to the cell's own text, which it has none of");
     }
     if (cell.boxes < 0) e.Fail("boxes cannot be negative");
     if ((cell.boxes > 0 || !cell.checks.empty() || has_children) && !cell.text.empty()) {
@@ -276,6 +283,7 @@ class GridLayout {
         }
         if (!cell.text.empty()) {
             AddText(cell, style, align, valign, area, cell.text, true);
+            placed_.objects.back().continued = cell.continued;
             if (cell.caption.empty()) {
                 AddNote(cell, style, area);
                 AddTick(cell, area);
@@ -284,6 +292,7 @@ class GridLayout {
         if (!cell.value.empty() && cell.boxes == 0) {
             AddText(cell, style, align, valign, area, cell.value, false);
             placed_.objects.back().name = cell.name;
+            placed_.objects.back().place = PlaceOf(cell);
         }
         if (cell.boxes > 0) PlaceBoxes(cell, style, align, area);
         if (!cell.checks.empty()) PlaceChecks(cell.checks, cell, style, area);
@@ -350,17 +359,28 @@ class GridLayout {
         placed_.Add(std::move(tick));
     }
 
+    // A cell's value is said to print under its caption.
+    static std::string PlaceOf(const GridCell& cell) {
+        return cell.caption.empty() ? std::string() : cell.caption.front().text;
+    }
+
+    // Letter boxes stand centred in the room under the caption, apart from
+    // it by a gap; where the room is short they are made lower, never
+    // drawn over the caption.
     void PlaceBoxes(const GridCell& cell, const Style& style, HAlign align, Rect area) {
         const double count = cell.boxes;
         const double w = cell.box.value_or(std::min(15.0, (area.w - 4) / count));
-        const double h = cell.box_height.value_or(std::min(18.0, area.h - 4));
+        const double gap = cell.caption.empty() ? 0 : kBoxGap;
+        const double room = area.h - gap - 1;
+        const double h = std::min(cell.box_height.value_or(std::min(18.0, area.h - 4)), room);
         double x = area.x + cell.indent.value_or(2);
         if (align == HAlign::kCenter) x = area.x + (area.w - count * w) / 2;
         if (align == HAlign::kRight) x = area.x + area.w - 2 - count * w;
-        Placed boxes =
-            LetterBoxObjects(cell.line, context_, style, {x, area.y + (area.h - h) / 2, w, h},
-                             cell.boxes, grid_.pen, true, cell.value);
+        const double y = std::max(area.y + (area.h - h) / 2, area.y + gap);
+        Placed boxes = LetterBoxObjects(cell.line, context_, style, {x, y, w, h}, cell.boxes,
+                                        grid_.pen, true, cell.value);
         boxes.objects.back().name = cell.name;
+        boxes.objects.back().place = PlaceOf(cell);
         placed_.Append(std::move(boxes), 0);
     }
 

@@ -64,11 +64,17 @@ struct PreparedPage {
 };
 
 // A text too large for its box even at its smallest size, printed cut at the
-// box edge; a practitioner checks it on paper.
+// box edge, or an amount with more digits than its letter boxes, printed
+// smaller across them; a practitioner checks it on paper. Where it printed
+// is said as the reader finds it on the sheet.
 struct CutText {
     std::size_t sheet = 0;  // from 1
     std::string field;      // the field it prints; empty for a template's own text
     std::string text;       // the whole text, Windows-1252
+    std::string schedule;   // the schedule or Part it printed in, by its title: "Schedule TDS1"
+    std::string row;        // the row of a table ("3"), empty outside the rows of a table
+    std::string place;      // the item, column or caption it printed under: "item 4aii"
+    bool squeezed = false;  // printed whole, smaller, across letter boxes too few for it
 };
 
 struct PreparedDocument {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double kTolerance = 0.01;  // units; absorbs rounding when bands fill a sheet exactly
 constexpr double kNoteGap = 6;       // units between a caption and the note after it
+constexpr double kLetterMargin = 1;  // units a letter box keeps free around its letter
+// The least part of a band split between two sheets that stands on either
+// sheet, so that neither a heading nor a total row stands alone.
+constexpr double kLeastPart = 120;
 
 // A numbered row whose number reads "." continues the row above it (a
 // deductor's address, a bank's branch); the two stay on one sheet.
@@ -58,6 +63,45 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
+}
+
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
+}
+
+// The schedule or Part a title names, as a reader would cite it: "Schedule-CG -
+// Capital Gains" and "SCH CG" give "Schedule CG", "Part-A-GEN (General)" gives
+// "Part A-GEN"; none for any other text. The name after the word starts with
+// a capital or a digit and runs on over hyphens between its pieces.
+std::optional<std::string> HeadingOf(std::string_view text) {
+    struct Word {
+        std::string_view word;
+        std::string_view as;
+    };
+    // The longer words first: "Sch" also starts "Schedule".
+    static constexpr std::array<Word, 6> kWords = {{{"Schedule", "Schedule"},
+                                                    {"SCHEDULE", "Schedule"},
+                                                    {"Sch", "Schedule"},
+                                                    {"SCH", "Schedule"},
+                                                    {"Part", "Part"},
+                                                    {"PART", "Part"}}};
+    const auto starts_name = [](std::string_view at) {
+        return !at.empty() && ((at.front() >= 'A' && at.front() <= 'Z') ||
+                               (at.front() >= '0' && at.front() <= '9'));
+    };
+    text = TrimBlanks(text);
+    const auto word = std::find_if(kWords.begin(), kWords.end(),
+                                   [&](const Word& w) { return text.starts_with(w.word); });
+    if (word == kWords.end()) return std::nullopt;
+    std::string_view rest = text.substr(word->word.size());
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) rest.remove_prefix(1);
+    if (!starts_name(rest)) return std::nullopt;
+    std::size_t end = 0;
+    do {
+        if (end > 0) ++end;  // the hyphen between two pieces
+        while (end < rest.size() && IsNameCharacter(rest[end])) ++end;
+    } while (end + 1 < rest.size() && rest[end] == '-' && starts_name(rest.substr(end + 1)));
+    return std::string(word->as) + " " + std::string(rest.substr(0, end));
 }
 
 // A letter-spaced value ("A B C": a blank after every character) prints one
@@ -209,6 +253,13 @@ class Layout {
                 continue;
             }
             const DataRun run = RunAt(bands, i);
+            // A schedule's "(continued)" title prints only where the schedule
+            // goes on at the top of a new sheet.
+            if (run.data->at_sheet_top && SheetHasContent()) {
+                const double needed = run.data->height + NextBandHeight(page_index, i, false);
+                if (cursor_ + needed <= bottom_ + kTolerance) continue;
+                NewSheet(current_page_);
+            }
             // A run without rows prints nothing, so it moves nothing either.
             if (!dropped_.contains(run.data) && HasRow(run)) {
                 KeepWithNext(page_index, i - 1,
@@ -218,17 +269,31 @@ class Layout {
         }
     }
 
-    // A band that keeps with the next (a heading) moves to a new sheet with
-    // it when the two do not fit beside each other in what is left.
+    // A band that keeps with the next (a heading, a part of a schedule) moves
+    // to a new sheet with it when the two do not fit beside each other in
+    // what is left. The bands kept together (a whole schedule) move to a new
+    // sheet together where they fit on one and the sheet is half full already;
+    // on a sheet less full they go on from there.
     void KeepWithNext(std::size_t page_index, std::size_t band_index, double own_height) {
         const Band& band = *LastBandOfRun(page_index, band_index);
         if (!band.keep_with_next || !SheetHasContent()) return;
-        const double next = NextBandHeight(page_index, band_index + 1);
-        const double needed = own_height + next;
-        if (cursor_ + needed > bottom_ + kTolerance && needed <= bottom_ - sheet_top_) {
+        const double sheet = bottom_ - sheet_top_;
+        const double kept = own_height + NextBandHeight(page_index, band_index + 1, true);
+        if (cursor_ + kept <= bottom_ + kTolerance) return;
+        if (kept <= sheet && HalfFull()) {
             NewSheet(current_page_);
+            return;
         }
+        // A band that splits keeps its last part with what follows anyway.
+        if (Splits(band)) return;
+        const double needed = own_height + NextBandHeight(page_index, band_index + 1, false);
+        if (cursor_ + needed > bottom_ + kTolerance && needed <= sheet) NewSheet(current_page_);
     }
+
+    // Whether the sheet is at least half full, of the height between its
+    // margins (its page footer counts as empty): a band that does not fit in
+    // the rest moves to the next sheet rather than be split.
+    bool HalfFull() const { return cursor_ - sheet_top_ >= half_; }
 
     // The data band of the run that ends at `band_index` (its footer or
     // group footers stand after it), or the band itself.
@@ -244,8 +309,10 @@ class Layout {
 
     // The height of what prints first after a band: the next band of its
     // page (a header with its first row), or the first band of the page that
-    // continues on the same sheet.
-    double NextBandHeight(std::size_t page_index, std::size_t from) const {
+    // continues on the same sheet; with `kept`, that of all the bands that
+    // keep with one another from there (a schedule in parts).
+    double NextBandHeight(std::size_t page_index, std::size_t from, bool kept) const {
+        double height = 0;
         for (std::size_t p = page_index; p < template_.pages.size(); ++p) {
             const TemplatePage& page = template_.pages[p];
             if (p != page_index && (through_subreport_[p] || !page.continue_on_previous)) return 0;
@@ -256,15 +323,26 @@ class Layout {
                     ++i;
                     continue;
                 }
-                if (band.kind == BandKind::kTitle) return band.new_page ? 0 : band.height;
+                if (band.kind == BandKind::kTitle)
+                    return height + (band.new_page ? 0 : band.height);
                 const DataRun run = RunAt(page.bands, i);
                 if (dropped_.contains(run.data)) continue;
                 // it starts a sheet of its own anyway
-                if ((run.header != nullptr ? run.header : run.data)->new_page) return 0;
-                return FirstRowHeight(run);
+                if ((run.header != nullptr ? run.header : run.data)->new_page) return height;
+                const bool single = run.header == nullptr && run.footer == nullptr && HasRow(run) &&
+                                    IsSingleBlock(*run.data);
+                if (!kept || !single || run.data->at_sheet_top) return height + FirstRowHeight(run);
+                height += run.data->height;
+                if (!run.data->keep_with_next) return height;
             }
         }
-        return 0;
+        return height;
+    }
+
+    // Whether a data band prints once: bound to one section, or to none.
+    bool IsSingleBlock(const Band& data) const {
+        if (data.dataset < 0 || data.row_limit == 1) return true;
+        return datasets_[static_cast<std::size_t>(data.dataset)]->IsSingleRow();
     }
 
     void RunData(const DataRun& run, double x) {
@@ -280,24 +358,35 @@ class Layout {
         std::vector<std::string> group_values(run.group_headers.size());
 
         int printed = 0;
+        std::string number;  // of the row printing, as its Sl No column says
         if (dataset != nullptr) dataset->First();
         while (dataset != nullptr ? !dataset->Eof() : printed < limit) {
             // A header does not stay behind alone at the foot of a sheet, a
             // row keeps its continuation rows, and the footers take the last
             // row with them.
             const double keep = KeepTogetherHeight(run, dataset, printed, limit);
+            const bool splits = printed == 0 && run.header == nullptr && Splits(data);
             if (SheetHasContent() && cursor_ + keep > bottom_ + kTolerance &&
-                keep <= bottom_ - sheet_top_) {
+                keep <= bottom_ - sheet_top_ && !splits) {
                 NewSheet(current_page_);
             }
             if (printed == 0 && run.header != nullptr) {
+                // A schedule's title printed right before the table repeats
+                // with its column heads.
+                const std::optional<std::pair<const Band*, double>> title = last_title_;
                 PrintBand(*run.header, x);
-                if (run.header->repeat) repeat_headers_.push_back({run.header, x});
+                if (run.header->repeat) {
+                    if (title) repeat_headers_.push_back(*title);
+                    repeat_headers_.push_back({run.header, x});
+                }
             }
             PrintGroupBands(run, x, group_values, printed == 0);
             if (style != nullptr) ApplyRowStyle(*style);
             active_style_ = style;
+            const std::string outer_row = row_;
+            if (limit != 1) row_ = number = RowNumber(*dataset, printed, number);
             PrintBand(data, x);
+            row_ = outer_row;
             active_style_ = nullptr;
             ++printed;
             if (dataset != nullptr) dataset->Next();
@@ -307,6 +396,14 @@ class Layout {
         for (const Band* group_footer : run.group_footers) PrintBand(*group_footer, x);
         repeat_headers_.resize(repeat_depth);
         if (run.footer != nullptr) PrintBand(*run.footer, x);
+    }
+
+    // The number of a table's row as its Sl No column prints it; a row that
+    // continues the one above it ("." ) keeps that one's number.
+    std::string RowNumber(const Dataset& dataset, int printed, const std::string& before) const {
+        const std::string number(TrimBlanks(dataset.Value(kRowNumberField)));
+        if (number == kContinuationNumber) return before;
+        return number.empty() ? std::to_string(printed + 1) : number;
     }
 
     // The bands that print together from `i` on: a header, the group headers,
@@ -342,6 +439,7 @@ class Layout {
         if (run.data == nullptr) return run.header != nullptr ? run.header->height : 0;
         if (!HasRow(run)) return 0;  // leaves a numbered dataset on its first row
         const Band& data = *run.data;
+        if (run.header == nullptr && Splits(data) && !HalfFull()) return kLeastPart;
         Dataset* dataset =
             data.dataset >= 0 ? datasets_[static_cast<std::size_t>(data.dataset)] : nullptr;
         int limit = data.row_limit;
@@ -411,11 +509,29 @@ class Layout {
 
     void PrintBand(const Band& band, double x, bool may_break = true) {
         if (may_break && band.new_page && SheetHasContent()) NewSheet(current_page_);
-        if (may_break && cursor_ + band.height > bottom_ + kTolerance && SheetHasContent()) {
-            NewSheet(current_page_);
+        if (!follows_kept_) kept_top_ = cursor_;
+        follows_kept_ = band.keep_with_next;
+        const bool too_tall = cursor_ + band.height > bottom_ + kTolerance;
+        // On a sheet half full already a band that fits a sheet of its own
+        // moves there whole; on a sheet less full it is split. The bands kept
+        // with it (its heading) count as its own.
+        const bool split = may_break && too_tall && Splits(band) &&
+                           bottom_ - cursor_ >= kLeastPart &&
+                           (kept_top_ - sheet_top_ < half_ || band.height > bottom_ - sheet_top_);
+        if (may_break && too_tall && SheetHasContent() && !split) NewSheet(current_page_);
+        if (!reprinting_) {
+            last_title_.reset();
+            if (band.kind == BandKind::kData && band.repeat) last_title_.emplace(&band, x);
+        }
+        if (split) {
+            PrintSplit(band, x);
+            return;
         }
         const std::size_t sheet = doc_.pages.size();
-        const double top = cursor_;
+        // A title printed again at the top of a further sheet starts there,
+        // without the room that parts it elsewhere from what stands above it.
+        const double top =
+            reprinting_ && !SheetHasContent() ? cursor_ - LeadingRoom(band) : cursor_;
         Emit(band, x, top);
         double end = top + band.height;
         cursor_ = end;
@@ -430,6 +546,71 @@ class Layout {
         cursor_ = end;
     }
 
+    // The empty room at the top of a band, above its first object.
+    static double LeadingRoom(const Band& band) {
+        double room = band.height;
+        for (const TemplateObject& object : band.objects)
+            room = std::min(room, std::min(object.y, object.y + object.h));
+        return std::max(room, 0.0);
+    }
+
+    // Whether a band may be split between two sheets: a data band that says
+    // so, tall enough to leave a fair part on either sheet, without subreports.
+    static bool Splits(const Band& band) {
+        return band.kind == BandKind::kData && band.split && band.height >= 2 * kLeastPart &&
+               std::none_of(band.objects.begin(), band.objects.end(), [](const TemplateObject& o) {
+                   return o.kind == ObjectKind::kSubreport;
+               });
+    }
+
+    // Prints a band in parts: on each sheet as much of it as fits, cut
+    // between two rows of its items, the rest at the top of the next sheet.
+    void PrintSplit(const Band& band, double x) {
+        double from = 0;
+        while (true) {
+            double to = band.height;
+            if (cursor_ + (to - from) > bottom_ + kTolerance) {
+                to = SplitPoint(band, from, from + bottom_ - cursor_);
+                if (to <= from && SheetHasContent()) {
+                    NewSheet(current_page_);
+                    continue;
+                }
+                if (to <= from)
+                    to = band.height;  // no cut fits a whole sheet: the rest prints whole
+            }
+            Emit(band, x, cursor_ - from, from, to);
+            cursor_ += to - from;
+            if (to >= band.height) return;
+            from = to;
+            NewSheet(current_page_);
+        }
+    }
+
+    // The lowest cut through a band, from `from` down to `limit`, that runs
+    // between its texts and boxes of values, leaving at least the least part
+    // on either side; `from` where there is none. Frames, rules and turned side
+    // headings may be cut.
+    static double SplitPoint(const Band& band, double from, double limit) {
+        const double low = from + kLeastPart;
+        const double high = std::min(limit, band.height - kLeastPart);
+        double best = from;
+        for (const TemplateObject& candidate : band.objects) {
+            for (const double cut : {candidate.y, candidate.y + candidate.h}) {
+                if (cut < low - kTolerance || cut > high + kTolerance || cut <= best) continue;
+                const bool clear = std::none_of(
+                    band.objects.begin(), band.objects.end(), [&](const TemplateObject& o) {
+                        const bool whole = (o.kind == ObjectKind::kText && !o.rotated) ||
+                                           o.kind == ObjectKind::kCheckBox ||
+                                           o.kind == ObjectKind::kBarcode ||
+                                           o.kind == ObjectKind::kPicture;
+                        return whole && o.y < cut - kTolerance && o.y + o.h > cut + kTolerance;
+                    });
+                if (clear) best = cut;
+            }
+        }
+        return best;
+    }
+
     void NewSheet(std::size_t owner) {
         CloseSheet();
         const TemplatePage& page = template_.pages[owner];
@@ -440,9 +621,10 @@ class Layout {
         doc_.pages.back().objects.reserve(expected);
         sheet_open_ = true;
         sheet_owner_ = owner;
-        sheet_top_ = cursor_ = page.margin_top;
+        sheet_top_ = cursor_ = kept_top_ = page.margin_top;
         const Band* footer = VisibleFooter(owner);
         bottom_ = page.height - page.margin_bottom - (footer != nullptr ? footer->height : 0);
+        half_ = (page.height - page.margin_top - page.margin_bottom) / 2;
         if (!reprinting_) {
             reprinting_ = true;
             for (const auto& [header, x] : repeat_headers_) PrintBand(*header, x, false);
@@ -498,18 +680,30 @@ class Layout {
 
     // --- objects ---------------------------------------------------------------------
 
-    void Emit(const Band& band, double left, double top) {
+    // Emits the objects of a band whose top stands at `top`; of a band split
+    // between sheets, the part from `from` to `to` (band units), the frames,
+    // rules and side headings that run across a cut drawn up to it.
+    void Emit(const Band& band, double left, double top, double from = 0,
+              double to = std::numeric_limits<double>::infinity()) {
         PreparedPage& page = doc_.pages.back();
         emitted_.assign(band.objects.size(), -1);
         for (std::size_t index = 0; index < band.objects.size(); ++index) {
             const TemplateObject& object = band.objects[index];
             if (object.kind == ObjectKind::kSubreport) continue;
+            double y = object.y, h = object.h;
+            if (!InPart(y, h, from, to)) continue;
+            if (h > 0 && (y < from || y + h > to)) {
+                const double cut_top = std::max(y, from);
+                h = std::min(y + h, to) - cut_top;
+                y = cut_top;
+                if (object.rotated && TurnedLength(object) > h) continue;  // no room in this part
+            }
             emitted_[index] = static_cast<int>(page.objects.size());
             PreparedObject prepared;
             prepared.x = static_cast<float>(left + object.x);
-            prepared.y = static_cast<float>(top + object.y);
+            prepared.y = static_cast<float>(top + y);
             prepared.w = static_cast<float>(object.w);
-            prepared.h = static_cast<float>(object.h);
+            prepared.h = static_cast<float>(h);
             prepared.colour = object.colour;
             prepared.pen = static_cast<float>(object.pen);
             switch (object.kind) {
@@ -518,7 +712,7 @@ class Layout {
                         PlaceAfter(prepared,
                                    emitted_[index - static_cast<std::size_t>(object.after)], page);
                     }
-                    EmitText(object, left, prepared, page);
+                    EmitText(object, left, prepared, page, TickRoom(band, index));
                     continue;
                 case ObjectKind::kBox:
                     prepared.kind = PreparedKind::kBox;
@@ -558,7 +752,7 @@ class Layout {
     }
 
     void EmitText(const TemplateObject& object, double left, PreparedObject& prepared,
-                  PreparedPage& page) {
+                  PreparedPage& page, double tick_room) {
         prepared.kind = PreparedKind::kText;
         prepared.font = static_cast<std::uint16_t>(object.font);
         prepared.halign = object.halign;
@@ -573,19 +767,28 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
+        NoteHeading(object, page.Text(prepared));
+        if (reprinting_ && !object.continued.empty()) {
+            page.text += " " + object.continued;
+            prepared.text_length =
+                static_cast<std::uint32_t>(page.text.size() - prepared.text_offset);
+        }
         if (object.text.size() == 1 && object.text.front().kind == TextPart::Kind::kField) {
             prepared.field = FieldNumber(object.text.front().text);
         }
         if (object.cell > 0) DropLetterSpacing(page, prepared);
         if (object.grow_to_width && OverflowsItsBoxes(prepared, page)) {
             // An amount with more digits than the form has boxes prints whole,
-            // smaller, across the boxes: never over the caption beside them.
+            // smaller, across the boxes: never over the caption beside them,
+            // and reported.
+            ReportCut(object, page.Text(prepared), true);
             prepared.cell = 0;
             prepared.padding_x = 0;
             Fit(object, prepared, page);
         } else if (object.grow_to_width) {
             Grow(prepared, page.Text(prepared));
         } else if (!deferred && !object.rotated) {
+            prepared.w = std::max(0.0f, prepared.w - static_cast<float>(tick_room));
             Fit(object, prepared, page);
         }
         page.objects.push_back(prepared);
@@ -595,7 +798,48 @@ class Layout {
         }
     }
 
-    // A note starts right after the text of the object before it.
+    // A schedule's or Part's title ("Schedule-TDS1", "Part-B-TI", "SCH TDS1
+    // DETAILS OF ...") names where the values after it print.
+    void NoteHeading(const TemplateObject& object, std::string_view text) {
+        if (object.text.size() != 1 || object.text[0].kind != TextPart::Kind::kLiteral) return;
+        if (std::optional<std::string> heading = HeadingOf(text)) heading_ = std::move(*heading);
+    }
+
+    // Whether an object from y, h units high, stands in the part of its band
+    // from `from` to `to`: a rule along a cut stands in both parts.
+    static bool InPart(double y, double h, double from, double to) {
+        const double top = std::min(y, y + h), bottom = std::max(y, y + h);
+        if (bottom - top <= kTolerance) return top >= from - kTolerance && top <= to + kTolerance;
+        return bottom > from + kTolerance && top < to - kTolerance;
+    }
+
+    // How long a turned side heading runs along its box.
+    double TurnedLength(const TemplateObject& object) {
+        const FontSpec& font = template_.fonts[static_cast<std::size_t>(object.font)];
+        return MetricsOf(font).Width(EvaluateToString(object.text)) + 2 * object.padding_x +
+               object.indent;
+    }
+
+    // The room that a ticked box placed after a text's last line takes, with
+    // the "(Tick)" before it: the box cannot shrink, so the text's box gives
+    // up that room and the text fits into the rest, rather than push them
+    // over the next cell. Words after a text without a box shrink or are cut
+    // in their own room.
+    double TickRoom(const Band& band, std::size_t index) {
+        double room = 0;
+        for (std::size_t next = index + 1;
+             next < band.objects.size() && band.objects[next].after == 1; ++next) {
+            const TemplateObject& follower = band.objects[next];
+            if (follower.kind == ObjectKind::kCheckBox) return room + kNoteGap + follower.w;
+            if (follower.kind != ObjectKind::kText) break;
+            const FontSpec& font = template_.fonts[static_cast<std::size_t>(follower.font)];
+            room += kNoteGap + MetricsOf(font).Width(EvaluateToString(follower.text));
+        }
+        return 0;
+    }
+
+    // A note starts right after the text of the object before it, or at its
+    // box's edge where that text is cut there.
     void PlaceAfter(PreparedObject& prepared, int before, const PreparedPage& page) {
         if (before < 0) return;
         const PreparedObject& caption = page.objects[static_cast<std::size_t>(before)];
@@ -603,8 +847,10 @@ class Layout {
         const std::size_t last_line = text.rfind('\n');
         const std::string_view line =
             last_line == std::string_view::npos ? text : text.substr(last_line + 1);
-        const float end = caption.x + caption.padding_x + caption.indent +
-                          static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line));
+        const float end =
+            std::min(caption.x + caption.padding_x + caption.indent +
+                         static_cast<float>(MetricsOf(doc_.fonts[caption.font]).Width(line)),
+                     caption.x + caption.w);
         const float right = prepared.x + prepared.w;
         prepared.x = end + static_cast<float>(kNoteGap) - prepared.padding_x;
         prepared.w = std::max(0.0f, right - prepared.x);
@@ -612,11 +858,13 @@ class Layout {
 
     // Values never print over their neighbours: a text too large for its
     // box shrinks, wraps or, as a last resort, is cut at the box edge and
-    // reported; letter boxes keep one character each and drop the rest.
+    // reported; letter boxes keep one character each and drop the rest, and
+    // their letters shrink to their boxes.
     void Fit(const TemplateObject& object, PreparedObject& prepared, PreparedPage& page) {
         const std::string_view text = page.Text(prepared);
         if (text.empty()) return;
         if (prepared.cell > 0) {
+            FitLetters(prepared, text);
             const std::size_t boxes = BoxCount(prepared);
             if (text.size() <= boxes) return;
             ReportCut(object, text);
@@ -643,10 +891,38 @@ class Layout {
         prepared.text_length = static_cast<std::uint32_t>(fitted.text.size());
     }
 
-    void ReportCut(const TemplateObject& object, std::string_view text) {
+    // A letter wider than its box, or a line taller than the box, makes the
+    // row's letters smaller, down to about 70 % of their size, so that no
+    // letter stands over a box line.
+    void FitLetters(PreparedObject& prepared, std::string_view text) {
+        const FontSpec font = doc_.fonts[prepared.font];
+        const auto fits = [&](double size) {
+            FontSpec sized = font;
+            sized.size = size;
+            const FontMetrics& metrics = MetricsOf(sized);
+            const bool narrow = std::all_of(text.begin(), text.end(), [&](char c) {
+                return metrics.advance[static_cast<unsigned char>(c)] <=
+                       prepared.cell - kLetterMargin + kTolerance;
+            });
+            return narrow && size <= prepared.h - kLetterMargin + kTolerance;
+        };
+        double size = font.size;
+        const double smallest = SmallestFittingSize(font.size);
+        while (size - 1 >= smallest && !fits(size)) size -= 1;
+        if (size == font.size) return;
+        FontSpec sized = font;
+        sized.size = size;
+        prepared.font = FontIndex(sized);
+    }
+
+    void ReportCut(const TemplateObject& object, std::string_view text, bool squeezed = false) {
         CutText cut;
         cut.sheet = doc_.pages.size();
         cut.text = std::string(text);
+        cut.schedule = heading_;
+        cut.row = row_;
+        cut.place = object.place;
+        cut.squeezed = squeezed;
         for (const TextPart& part : object.text) {
             if (part.kind == TextPart::Kind::kField) {
                 cut.field = part.text;
@@ -817,7 +1093,15 @@ class Layout {
     std::size_t sheet_owner_ = 0;
     std::size_t current_page_ = 0;
     double sheet_top_ = 0, cursor_ = 0, bottom_ = 0;
+    double half_ = 0;  // half the height between the margins of the sheet
+    // where the bands kept with the one printing started on the sheet
+    double kept_top_ = 0;
+    bool follows_kept_ = false;  // the band printed last keeps with the next
     std::vector<std::pair<const Band*, double>> repeat_headers_;
+    std::string heading_;  // the schedule or Part whose title printed last: "Schedule TDS1"
+    std::string row_;      // the number of the table row printing, empty outside tables
+    // The band just printed when it is a title that repeats with the table after it.
+    std::optional<std::pair<const Band*, double>> last_title_;
     bool reprinting_ = false;
     std::vector<DeferredText> deferred_;
     std::vector<int> emitted_;  // band object -> its prepared object on the sheet, while emitting

@@ -5,6 +5,9 @@
 namespace orvane {
 namespace {
 
+// The words after a table's title where its rows continue on a further sheet.
+constexpr std::string_view kContinued = "(continued)";
+
 struct TableColumn {
     int line = 0;
     std::string width;
@@ -35,6 +38,14 @@ TableColumn ReadColumn(Element& c, LoadContext& context, std::string_view datase
     column.name = c.Get("name").value_or("");
     c.RequireEmpty();
     return column;
+}
+
+// A column's values are said to print under the first line of its heading,
+// without the column's number.
+std::string PlaceOfHeading(const TextParts& heading) {
+    if (heading.empty()) return {};
+    const std::string& text = heading.front().text;
+    return text.substr(0, text.find('\n'));
 }
 
 }  // namespace
@@ -92,6 +103,7 @@ TableBands ExpandTable(Element& e, LoadContext& context, const Style& page_style
             context.TextObject(column.line, style, {column_x, 0, w, data.height}, column.value);
         cell.halign = column.align;
         cell.name = column.name;
+        cell.place = PlaceOfHeading(column.heading);
         data.objects.push_back(std::move(cell));
         column_x += w;
     }
@@ -102,6 +114,7 @@ TableBands ExpandTable(Element& e, LoadContext& context, const Style& page_style
             context.TextObject(e.Line(), heading_style, {x, 0, column_x - x, title_height},
                                LoadContext::Literal(*title));
         text.halign = HAlign::kCenter;
+        text.continued = std::string(kContinued);
         header.objects.push_back(std::move(text));
     }
     return bands;

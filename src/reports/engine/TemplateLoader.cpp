@@ -64,6 +64,7 @@ class Loader {
 
     void ReadReport(Element& e) {
         template_.name = Utf8ToAnsi(e.Get("name").value_or(""));
+        split_bands_ = e.Flag("split-bands", false);
         template_.datasets = e.List("datasets");
         const std::string zoom = e.Get("preview-zoom").value_or("page-width");
         if (zoom == "page-width") {
@@ -151,8 +152,12 @@ class Loader {
                 band.dataset = context_.DatasetIndex(*dataset, e);
             }
             band.row_limit = static_cast<int>(e.Number("rows", 0));
+            band.at_sheet_top = e.Flag("at-sheet-top", false);
+            band.split = e.Flag("split", split_bands_);
         }
-        if (band.kind == BandKind::kHeader) band.repeat = e.Flag("repeat", false);
+        if (band.kind == BandKind::kHeader || band.kind == BandKind::kData) {
+            band.repeat = e.Flag("repeat", false);
+        }
         if (band.kind == BandKind::kGroupHeader) {
             band.group_by = context_.Value(e.Require("group-by"), e);
         }
@@ -393,6 +398,7 @@ class Loader {
     };
     std::vector<PendingSubreport> subreports_;
     std::pair<std::string, int> pending_after_page_;
+    bool split_bands_ = false;  // the default of the data bands' split
     int verification_line_ = 0;
     std::vector<int> row_style_lines_;
 };

@@ -93,6 +93,13 @@ struct TemplateObject {
     // Texts: when > 0, the text starts right after the text of the object
     // this many places before it in its band (an italic note after a caption).
     int after = 0;
+    // Texts: words added after the text where its band prints again at the
+    // top of a further sheet ("(continued)" after a schedule's title).
+    std::string continued;
+    // Values: what the value prints under, as the reader finds it (an item's
+    // reference, a column's heading, a cell's caption), for the reports of
+    // values that do not fit.
+    std::string place;
 };
 
 enum class BandKind : std::uint8_t {
@@ -110,12 +117,22 @@ struct Band {
     std::string name;
     int line = 0;
     double height = 0;
-    int dataset = -1;             // data bands: index into Template::datasets, -1 for none
-    int row_limit = 0;            // data bands: 0 = no limit
-    TextParts group_by;           // group headers: the value whose change starts a group
-    bool new_page = false;        // start on a fresh sheet
-    bool repeat = false;          // headers: printed again at the top of each new sheet
+    int dataset = -1;       // data bands: index into Template::datasets, -1 for none
+    int row_limit = 0;      // data bands: 0 = no limit
+    TextParts group_by;     // group headers: the value whose change starts a group
+    bool new_page = false;  // start on a fresh sheet
+    // Headers: printed again at the top of each new sheet their rows continue
+    // on. Data bands (a schedule's title): printed again there before the
+    // repeated header of the table that follows them.
+    bool repeat = false;
     bool keep_with_next = false;  // moves to a new sheet unless what follows fits beside it
+    // Data bands: printed only at the top of a sheet, where what follows
+    // starts a new sheet (a schedule's "(continued)" title); elsewhere left out.
+    bool at_sheet_top = false;
+    // Data bands: where the band does not fit in what is left of a sheet, it
+    // may be split between two rows of its items, the rest going on at the
+    // top of the next sheet, rather than leave the sheet part empty.
+    bool split = false;
     std::vector<TemplateObject> objects;
 };
 

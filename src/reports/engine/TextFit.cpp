@@ -144,6 +144,11 @@ FittedText FitText(std::string_view text, double width, double height, double si
     std::vector<std::string> lines =
         capacity >= 2 ? WrapLines(text, width, metrics) : Paragraphs(text);
     if (lines.size() > capacity) lines.resize(capacity);
+    // Cut at the last character that fits: the box keeps its padding, so a
+    // cut text never runs on into its neighbour.
+    for (std::string& line : lines) {
+        while (!line.empty() && metrics.Width(line) > width + kTolerance) line.pop_back();
+    }
     return Fitted(lines, smallest, true);
 }
 

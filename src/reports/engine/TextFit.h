@@ -28,8 +28,9 @@ double SmallestFittingSize(double size);
 // that it never prints over its neighbours. A text that fits stays as it is.
 // A one-line text (`wrap` false) first shrinks, down to about 70 % of its
 // size; then, where the box has room for two lines or more, it is broken into
-// lines at blanks; then it is cut at the box edge. A wrapping text (a caption,
-// a paragraph) keeps its lines within the box by shrinking, then is cut.
+// lines at blanks; then it is cut at the last character that fits, inside the
+// box's padding. A wrapping text (a caption, a paragraph) keeps its lines
+// within the box by shrinking, then is cut.
 FittedText FitText(std::string_view text, double width, double height, double size, bool wrap,
                    const MetricsAtSize& metrics_at);
 

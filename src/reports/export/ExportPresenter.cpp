@@ -55,8 +55,18 @@ void ExportPresenter::MailTo(MailSettings settings, std::string attachment) {
 }
 
 std::string CutTextWarning(const CutText& cut) {
-    return "\"" + AnsiToUtf8(cut.text) + "\" cut to fit " +
-           (cut.field.empty() ? std::string("its box") : AnsiToUtf8(cut.field)) + " on page " +
+    std::string where;
+    const auto add = [&](const std::string& piece) {
+        if (piece.empty()) return;
+        if (!where.empty()) where += ", ";
+        where += AnsiToUtf8(piece);
+    };
+    add(cut.schedule);
+    if (!cut.row.empty()) add("row " + cut.row);
+    add(cut.place.empty() ? cut.field : cut.place);
+    if (where.empty()) where = "its box";
+    return "\"" + AnsiToUtf8(cut.text) + "\" " +
+           (cut.squeezed ? "squeezed into the boxes of " : "cut to fit ") + where + " on page " +
            std::to_string(cut.sheet);
 }
 

@@ -69,8 +69,11 @@ class ExportPresenter : public ReportPresenter {
     std::vector<CutText> cut_texts_;
 };
 
-// One warning line for a text printed cut: `"ANDAMAN AND NICOBAR ISLANDS" cut
-// to fit pi_State on page 1` (UTF-8, without the line break).
+// One warning line for a text printed cut, where it printed as the reader
+// finds it: `"SHREE GANESH TRADING COMPANY OF PUNE" cut to fit Schedule TDS1,
+// row 3, Name and address of the Employer on page 11`; an amount printed
+// across too few letter boxes is "squeezed into the boxes of" its place
+// (UTF-8, without the line break).
 std::string CutTextWarning(const CutText& cut);
 
 // The PDF next to the return, named after it: RETURN.pdf, or RETURN-ack.pdf

@@ -41,6 +41,25 @@ TEST(OtherInformation, MethodOfAccountingAndYesNoAnswers) {
     }
 }
 
+// The valuation of closing stock prints as the code the form asks for, also
+// where the return words the method.
+TEST(OtherInformation, StockValuationPrintsAsTheFormsCode) {
+    struct Case {
+        const char* filed;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"COST OR MARKET RATE WHICHEVER IS LESS", "1"}, Case{"COST", "2"},
+                          Case{"MARKET RATE", "3"}, Case{"2", "2"}, Case{"NA", "NA"}}) {
+        const auto filled =
+            Fill(FillPartAOI, 4, 2008,
+                 Info(std::string("<ITRForm:MethodOfValClgStk><ITRForm:ValRawMaterial>") + c.filed +
+                      "</ITRForm:ValRawMaterial><ITRForm:ValFinishedGoods>" + c.filed +
+                      "</ITRForm:ValFinishedGoods></ITRForm:MethodOfValClgStk>"));
+        EXPECT_EQ(filled.Read("PART-A-OI", "oi4a"), c.printed) << c.filed;
+        EXPECT_EQ(filled.Read("PART-A-OI", "oi4b"), c.printed) << c.filed;
+    }
+}
+
 TEST(OtherInformation, WritesEveryItemInOrderAndNothingWithoutTheBlock) {
     const auto section = Fill(FillPartAOI, 5, 2010, Info("")).Section("PART-A-OI");
     ASSERT_EQ(section.size(), 75U);

@@ -11,10 +11,13 @@ namespace {
 using test::CrLf;
 using test::WrittenFor;
 
-std::string Property(std::string_view address, std::string_view income) {
+std::string Property(std::string_view address, std::string_view income,
+                     std::string_view let_out = "Y") {
     return "<ITRForm:PropertyDetails><ITRForm:AddressDetail><ITRForm:AddrDetail>" +
            std::string(address) +
-           "</ITRForm:AddrDetail></ITRForm:AddressDetail><ITRForm:ifLetOut>Y</ITRForm:ifLetOut>"
+           "</ITRForm:AddrDetail></ITRForm:AddressDetail><ITRForm:ifLetOut>" +
+           std::string(let_out) +
+           "</ITRForm:ifLetOut>"
            "<ITRForm:Rentdetails><ITRForm:IncomeOfHP>" +
            std::string(income) +
            "</ITRForm:IncomeOfHP></ITRForm:Rentdetails></ITRForm:PropertyDetails>";
@@ -28,9 +31,9 @@ constexpr std::string_view kTotals =
 // The keys of a blank block n.
 std::string BlankBlock(int n) {
     const std::string p = "hp_" + std::to_string(n);
-    return CrLf({p + "1=", p + "2=", p + "3=", p + "4=", p + "5=0", p + "6=", p + "7=", p + "a=Nil",
-                 p + "b=Nil", p + "c=Nil", p + "d=Nil", p + "e=Nil", p + "f=Nil", p + "g=Nil",
-                 p + "h=Nil", p + "i=Nil"});
+    return CrLf({p + "1=", p + "2=", p + "3=", p + "4=", p + "5=0", p + "5n=0",
+                 p + "6=", p + "7=", p + "a=Nil", p + "b=Nil", p + "c=Nil", p + "d=Nil",
+                 p + "e=Nil", p + "f=Nil", p + "g=Nil", p + "h=Nil", p + "i=Nil"});
 }
 
 // ITR-4 to ITR-6 print three property blocks, the other forms two; blocks
@@ -75,10 +78,20 @@ TEST(FillScheduleHP, PropertiesBeyondTheBlocksGoToRowsOfTheirOwn) {
         << written;
     EXPECT_TRUE(written.ends_with(
         CrLf({"[SCHEDULE-HP-2]", "SrNo=4", "hp_1=FLAT 4", "hp_2=", "hp_3=", "hp_4=", "hp_5=1",
-              "hp_6=", "hp_7=", "hp_a=Nil", "hp_b=Nil", "hp_c=Nil", "hp_d=Nil", "hp_e=Nil",
-              "hp_f=Nil", "hp_g=Nil", "hp_h=Nil", "hp_i=400"})))
+              "hp_5n=0", "hp_6=", "hp_7=", "hp_a=Nil", "hp_b=Nil", "hp_c=Nil", "hp_d=Nil",
+              "hp_e=Nil", "hp_f=Nil", "hp_g=Nil", "hp_h=Nil", "hp_i=400"})))
         << written;
     EXPECT_EQ(written.find("hp_31="), std::string::npos);
+}
+
+// Whether a property is let out ticks its Yes or its No box; a blank block
+// ticks neither.
+TEST(FillScheduleHP, TheLetOutAnswerTicksYesOrNo) {
+    const std::string schedule = "<ITRForm:ScheduleHP>" + Property("SHOP 4", "5000", "Y") +
+                                 Property("FLAT 2", "200", "N") + "</ITRForm:ScheduleHP>";
+    const std::string written = WrittenFor(schedule, 4, 2010, FillScheduleHP);
+    for (const char* key : {"hp_15=1", "hp_15n=0", "hp_25=0", "hp_25n=1", "hp_35=0", "hp_35n=0"})
+        EXPECT_NE(written.find(std::string("\r\n") + key + "\r\n"), std::string::npos) << key;
 }
 
 }  // namespace

@@ -26,6 +26,25 @@ TEST(ScheduleMAT, BookProfitAndTax) {
     EXPECT_EQ(section[20], "mat_7=191250");
 }
 
+// The two questions about the accounts take Y or N on the form; the return
+// codes the answers 1 and 2.
+TEST(ScheduleMAT, TheAnswersAboutTheAccountsPrintAsYOrN) {
+    struct Case {
+        const char* filed;
+        const char* printed;
+    };
+    for (const Case& c : {Case{"1", "Y"}, Case{"2", "N"}, Case{"Y", "Y"}, Case{"", ""}}) {
+        const auto filled =
+            Fill(FillScheduleMAT, 6, 2010,
+                 std::string("<ITRForm:ScheduleMAT><ITRForm:PLAcntPrepSchedVICompAct>") + c.filed +
+                     "</ITRForm:PLAcntPrepSchedVICompAct>"
+                     "<ITRForm:PLAcntPrepAsperAGM>" +
+                     c.filed + "</ITRForm:PLAcntPrepAsperAGM></ITRForm:ScheduleMAT>");
+        EXPECT_EQ(filled.Read("SCHEDULE-MAT", "mat_1"), c.printed) << c.filed;
+        EXPECT_EQ(filled.Read("SCHEDULE-MAT", "mat_2"), c.printed) << c.filed;
+    }
+}
+
 TEST(ScheduleMAT, CreditAndTheLabelsOfItsYears) {
     struct Case {
         int year;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Error.h"
 #include "reports/catalogue/ReportBuilder.h"
 #include "support/TempDir.h"
@@ -53,7 +55,13 @@ TEST(BuildReport, PrintsTheChosenTemplateFromTheStagingFile) {
     ASSERT_EQ(doc.pages.size(), 1u);
     const std::vector<std::string> texts = Texts(doc.pages[0]);
     EXPECT_TRUE(Contains(texts, "Assessment Year 2009-10"));
-    EXPECT_TRUE(Contains(texts, std::string(2047, 'N')));  // a long value is cut
+    // a long value is cut where its box ends, and reported
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return !text.empty() && text.size() < 2047 &&
+               text.find_first_not_of('N') == std::string::npos;
+    }));
+    ASSERT_EQ(doc.cut_texts.size(), 1u);
+    EXPECT_EQ(doc.cut_texts[0].text, std::string(2047, 'N'));
     EXPECT_TRUE(Contains(texts, "Gross total income [as per Form No.16]"));
     EXPECT_TRUE(Contains(texts, "250000"));
     EXPECT_TRUE(Contains(texts, "Details of Advance Tax and Self Assessment Tax Payments"));

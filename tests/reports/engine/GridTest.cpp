@@ -141,6 +141,25 @@ TEST(Grid, ACaptionStandsOverItsValueAndBareNamesReadTheGridsDataset) {
     EXPECT_EQ(boxes, 10);
 }
 
+// Letter boxes keep clear of their caption: where the row is short they are
+// made lower, never drawn over it.
+TEST(Grid, LetterBoxesStandApartFromTheirCaption) {
+    for (const double row : {38.0, 32.0, 28.0}) {
+        const auto objects = Expand(R"(<grid w="700" columns="300 *" row-height=")" +
+                                    std::to_string(row) + R"(" dataset="dsPartA_Gen">
+          <c caption="PAN" boxes="10" box="19" box-h="16" value="pi_PAN"/><c/></grid>)");
+        int boxes = 0;
+        for (const TemplateObject& o : objects) {
+            if (o.kind != ObjectKind::kBox || std::abs(o.w - 19) > 1e-9) continue;
+            ++boxes;
+            EXPECT_GE(o.y, 15 + 2 - 1e-9) << row;  // the caption's line and a gap
+            EXPECT_LE(o.y + o.h, row - 1 + 1e-9) << row;
+            EXPECT_LE(o.h, 16 + 1e-9) << row;
+        }
+        EXPECT_EQ(boxes, 10) << row;
+    }
+}
+
 TEST(Grid, LooksPassFromColumnToRowToCell) {
     const auto objects = Expand(R"(<grid w="700" columns="100 100 *">
       <col align="center" size="11"/><col align="right"/><col/>

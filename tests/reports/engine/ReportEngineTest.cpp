@@ -17,10 +17,10 @@ constexpr double kBottom = 297 * kUnitsPerMillimetre - kTop;
 // Datasets under the names of the staging sections they stand for.
 class ReportEngineTest : public ::testing::Test {
   protected:
-    PreparedDocument Prepare(const std::string& pages) {
+    PreparedDocument Prepare(const std::string& pages, const std::string& report_attributes = "") {
         const std::string xml =
-            R"(<report name="Test" datasets="dsPartA_Gen dsSchedule_IT dsSchedule_TDS1 dsDetail">)" +
-            pages + "</report>";
+            R"(<report name="Test" datasets="dsPartA_Gen dsSchedule_IT dsSchedule_TDS1 dsDetail" )" +
+            report_attributes + ">" + pages + "</report>";
         report_ = LoadTemplate(xml, "test.xml", DirectoryResources("/nonexistent"));
         const NamedDataset datasets[] = {
             {"dsPartA_Gen", &gen_},
@@ -519,6 +519,37 @@ TEST_F(ReportEngineTest, HeadingsRowsAndTotalsKeepTogetherAcrossSheets) {
     }
 }
 
+// A table whose rows continue on a further sheet starts it with its column
+// heads and the schedule's title, "(continued)" after it, at the top of the
+// sheet without the room above the title; a title that does not repeat, and a
+// table that fits, print once.
+TEST_F(ReportEngineTest, AContinuedTableRepeatsItsTitleAndHeads) {
+    const auto title = [](std::string_view repeat) {
+        return "<band kind=\"data\" dataset=\"dsSchedule_IT\" rows=\"1\" keep-with-next=\"true\" " +
+               std::string(repeat) +
+               R"x(><gap h="8"/><grid columns="*" row-height="20"><c continued="(continued)">Schedule IT</c></grid></band>)x";
+    };
+    const std::string table = R"(<table name="ItRows" dataset="dsSchedule_IT" title="Tax paid">
+        <column w="*" heading="Bank" field="Bank"/></table>)";
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", "SBI"}},
+                                 {{"SrNo", "2"}, {"Bank", "PNB"}},
+                                 {{"SrNo", "3"}, {"Bank", "UCO"}}});
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    const PreparedDocument repeated = Prepare("<page name=\"Page1\">" + Filler(118) +
+                                              title("repeat=\"true\"") + table + "</page>");
+    EXPECT_EQ(Sheets(repeated),
+              (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
+                       {"Schedule IT (continued)", "Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_NEAR(TextObject(repeated.pages.at(1), "Schedule IT (continued)").y, kTop, 0.01);
+    EXPECT_EQ(
+        Sheets(Prepare("<page name=\"Page1\">" + Filler(118) + title("") + table + "</page>")),
+        (Sheets_{{"Filler", "Schedule IT", "Bank", "Tax paid", "SBI", "PNB"},
+                 {"Bank", "Tax paid (continued)", "UCO"}}));
+    EXPECT_EQ(
+        Sheets(Prepare("<page name=\"Page1\">" + title("repeat=\"true\"") + table + "</page>")),
+        (Sheets_{{"Schedule IT", "Bank", "Tax paid", "SBI", "PNB", "UCO"}}));
+}
+
 TEST_F(ReportEngineTest, ABandKeptWithTheNextMovesWithIt) {
     const std::string title =
         "<band kind=\"data\" rows=\"1\" height=\"20\" keep-with-next=\"true\">" +
@@ -589,8 +620,8 @@ TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
         {"ASHA RAO", R"(w="100" h="16")", "ASHA RAO", false},
         {"ASHA RAO KUMARI", R"(w="90" h="16")", "ASHA RAO KUMARI", false},  // smaller
         {"ASHA RAO KUMARI SHARMA", R"(w="90" h="40")", "ASHA RAO\nKUMARI SHARMA", false},
-        {"ASHA RAO KUMARI SHARMA OF NELLORE", R"(w="90" h="16")",
-         "ASHA RAO KUMARI SHARMA OF NELLORE", true},
+        // cut at the last letter that fits inside the box's padding
+        {"ASHA RAO KUMARI SHARMA OF NELLORE", R"(w="90" h="16")", "ASHA RAO KUMARI SHA", true},
     };
     for (const Case& c : cases) {
         gen_ = FakeDataset::Single({{"pi_Name", c.name}});
@@ -611,6 +642,8 @@ TEST_F(ReportEngineTest, ValuesShrinkWrapOrAreCutAndEveryCutIsReported) {
     }
 }
 
+// An amount with more digits than its letter boxes prints whole, smaller,
+// across them, and is reported as squeezed.
 TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
     struct Case {
         std::string amount;
@@ -626,8 +659,190 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
         EXPECT_GE(amount.x, kTop + 100 - 0.01) << c.amount;  // never left of its boxes
         EXPECT_LE(amount.x + amount.w, kTop + 240 + 0.01) << c.amount;
         EXPECT_EQ(amount.cell > 0, c.in_cells) << c.amount;
-        EXPECT_TRUE(doc.cut_texts.empty()) << c.amount;
+        ASSERT_EQ(doc.cut_texts.size(), c.in_cells ? 0u : 1u) << c.amount;
+        if (!c.in_cells) {
+            EXPECT_TRUE(doc.cut_texts[0].squeezed);
+            EXPECT_EQ(doc.cut_texts[0].text, c.amount);
+            EXPECT_EQ(doc.cut_texts[0].field, "pi_Name");
+        }
     }
+}
+
+// A value that is cut is reported where the reader finds it: the schedule or
+// Part whose title printed last, the row of a table as its Sl No column
+// numbers it (an address row is its row's), and the column, item or caption
+// it prints under.
+TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
+    const std::string long_text = "A NAME FAR TOO LONG FOR THE NARROW BOX IT HAS TO PRINT IN";
+    it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", long_text}},
+                                 {{"SrNo", "."}, {"Bank", long_text}},
+                                 {{"SrNo", "2"}, {"Bank", "SBI"}}});
+    gen_ = FakeDataset::Single({{"pi_Name", long_text}});
+    const PreparedDocument doc = Prepare(R"x(<page name="Page1">
+        <band kind="data" rows="1"><bar no="Schedule-IT" no-width="100">Tax payments</bar></band>
+        <table name="ItRows" dataset="dsSchedule_IT">
+          <column w="60" heading="Name of Bank&#10;(2)" field="Bank"/><column w="*" field="SrNo"/>
+        </table>
+        <band kind="data" rows="1" dataset="dsPartA_Gen"><bar>Part-B-TI (Total Income)</bar>
+          <items dataset="dsPartA_Gen"><item no="4" caption="Income"/>
+            <item sub="a" caption="Salary" inner="pi_Name" h="12"/></items>
+          <grid columns="100 *" row-height="34" dataset="dsPartA_Gen">
+            <c caption="Name" value="pi_Name"/><c/></grid>
+        </band></page>)x");
+    std::vector<std::vector<std::string>> where;
+    for (const CutText& cut : doc.cut_texts) where.push_back({cut.schedule, cut.row, cut.place});
+    EXPECT_EQ(where, (std::vector<std::vector<std::string>>{{"Schedule IT", "1", "Name of Bank"},
+                                                            {"Schedule IT", "1", "Name of Bank"},
+                                                            {"Part B-TI", "", "item 4a"},
+                                                            {"Part B-TI", "", "Name"}}));
+}
+
+// Letters of a row of letter boxes shrink to their boxes: a box narrower
+// than its widest letter, or lower than a line, makes the row's letters
+// smaller (the approximate measure: a letter half the size wide).
+TEST_F(ReportEngineTest, LettersShrinkToTheirBoxes) {
+    struct Case {
+        std::string box;  // cell width, box height
+        double size;      // of the letters printed
+    };
+    for (const Case& c : std::vector<Case>{{R"(cell="15" h="18")", 13},
+                                           {R"(cell="6" h="18")", 10},
+                                           {R"(cell="15" h="11")", 10},
+                                           {R"(cell="4" h="18")", 9}}) {
+        const PreparedDocument doc = Prepare(
+            R"(<page name="Page1"><band kind="data" rows="1" height="20">
+              <text x="0" y="0" w="150" )" +
+            c.box + R"( wrap="false" clip="false">[dsPartA_Gen."pi_Name"]</text></band></page>)");
+        const PreparedObject& letters = TextObject(doc.pages.at(0), "ASHA RAO");
+        EXPECT_EQ(doc.fonts.at(letters.font).size, c.size) << c.box;
+    }
+}
+
+// The ticked box that follows "(Tick)" stays in its question's cell: a long
+// question makes room for it, shrinking or, as a last resort, cut, rather than
+// push it over the answer boxes in the next cell.
+TEST_F(ReportEngineTest, TheTickAfterAQuestionStaysInItsCell) {
+    struct Case {
+        std::string question;
+        bool cut;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Liable to audit?", false},
+             {"Was there any change in the partners of the firm?", false},  // smaller
+             {"Was there any change during the previous year in the partners or members?", true},
+         }) {
+        const PreparedDocument doc = Prepare(
+            R"x(<page name="Page1"><band kind="data" rows="1"><grid columns="300 *" row-height="22">
+              <c note="(Tick)" tick="true">)x" +
+            c.question + "</c><c>Yes</c></grid></band></page>");
+        const PreparedPage& page = doc.pages.at(0);
+        const auto tick = std::find_if(page.objects.begin(), page.objects.end(), [](const auto& o) {
+            return o.kind == PreparedKind::kCheckBox;
+        });
+        ASSERT_NE(tick, page.objects.end());
+        EXPECT_TRUE(tick->Has(kChecked));
+        EXPECT_LE(tick->x + tick->w, kTop + 300 + 0.01) << c.question;
+        const PreparedObject& note = TextObject(page, "(Tick)");
+        EXPECT_GT(tick->x, note.x) << c.question;
+        EXPECT_GE(note.x + note.padding_x, page.objects.front().x) << c.question;
+        EXPECT_EQ(doc.cut_texts.size(), c.cut ? 1u : 0u) << c.question;
+    }
+}
+
+// A band of twelve rows of 50 units, each a framed text, under a side
+// heading that runs down all of them; "split" as given.
+std::string TwelveRows(std::string_view split = "") {
+    std::string band = "<band kind=\"data\" rows=\"1\" height=\"600\" " + std::string(split) +
+                       R"(><text x="0" y="0" w="20" h="600" rotate="90">SIDE</text>)";
+    for (int row = 0; row < 12; ++row) {
+        const std::string y = std::to_string(row * 50);
+        band += R"(<box x="20" y=")" + y + R"(" w="300" h="50"/><text x="20" y=")" + y +
+                R"(" w="300" h="50">Row )" + std::to_string(row + 1) + "</text>";
+    }
+    return band + "</band>";
+}
+
+// The rows of the sheets' texts, without the side headings.
+std::vector<std::vector<std::string>> RowsOf(const PreparedDocument& doc) {
+    std::vector<std::vector<std::string>> sheets = Sheets(doc);
+    for (auto& texts : sheets) std::erase(texts, "SIDE");
+    return sheets;
+}
+
+// A band that does not fit in the rest of a sheet less than half full is
+// split between two rows, the rest at the top of the next sheet: no text is
+// cut through, frames and side headings are drawn on both parts. On a sheet
+// half full it moves whole, as a band that may not be split always does.
+TEST_F(ReportEngineTest, ABandSplitsBetweenRowsWhereItWouldLeaveASheetHalfEmpty) {
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    // the filler takes less than half of the sheet, the rest holds eleven
+    // rows, but the part on the next sheet keeps the least part: three rows
+    const PreparedDocument split = Prepare(
+        "<page name=\"Page1\">" + Filler(560) + TwelveRows() + "</page>", "split-bands=\"true\"");
+    ASSERT_EQ(split.pages.size(), 2u);
+    EXPECT_EQ(RowsOf(split), (Sheets_{{"Filler", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5",
+                                       "Row 6", "Row 7", "Row 8", "Row 9"},
+                                      {"Row 10", "Row 11", "Row 12"}}));
+    for (const PreparedPage& page : split.pages) {
+        const std::vector<std::string> texts = Texts(page);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "SIDE"), 1);
+        for (const PreparedObject& object : page.objects)
+            EXPECT_LE(object.y + object.h, kBottom + 0.01);
+    }
+    const PreparedDocument moved = Prepare(
+        "<page name=\"Page1\">" + Filler(500) + TwelveRows() + "</page>", "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(moved).at(0), std::vector<std::string>{"Filler"});
+    EXPECT_EQ(RowsOf(moved).at(1).size(), 12u);
+    const PreparedDocument kept =
+        Prepare("<page name=\"Page1\">" + Filler(560) + TwelveRows("split=\"false\"") + "</page>",
+                "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(kept).at(0), std::vector<std::string>{"Filler"});
+    // a heading kept with the band counts as its own: the sheet was less than
+    // half full where the heading starts, so the band is split under it
+    const std::string heading =
+        "<band kind=\"data\" rows=\"1\" height=\"40\" keep-with-next=\"true\">" + Text("Heading") +
+        "</band>";
+    const PreparedDocument headed =
+        Prepare("<page name=\"Page1\">" + Filler(560) + heading + TwelveRows() + "</page>",
+                "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(headed), (Sheets_{{"Filler", "Heading", "Row 1", "Row 2", "Row 3", "Row 4",
+                                        "Row 5", "Row 6", "Row 7", "Row 8", "Row 9"},
+                                       {"Row 10", "Row 11", "Row 12"}}));
+}
+
+// A schedule's "(continued)" title prints only where what follows it starts a
+// new sheet; below what stands before it on the same sheet it takes no room.
+TEST_F(ReportEngineTest, AContinuedTitlePrintsOnlyAtTheTopOfASheet) {
+    const std::string title =
+        "<band kind=\"data\" rows=\"1\" height=\"20\" keep-with-next=\"true\" "
+        "at-sheet-top=\"true\">" +
+        Text("CG (continued)") + "</band>";
+    const std::string part =
+        "<band kind=\"data\" rows=\"1\" height=\"300\">" + Text("Part B") + "</band>";
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(500) + title + part + "</page>")),
+              (Sheets_{{"Filler", "Part B"}}));
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(200) + title + part + "</page>")),
+              (Sheets_{{"Filler"}, {"CG (continued)", "Part B"}}));
+}
+
+// Bands that keep with one another (the parts of a schedule) move to a new
+// sheet together where they fit on one and the sheet is half full; on a sheet
+// less full they go on from there, so that it is not left half empty, and
+// what is left of them keeps together in turn.
+TEST_F(ReportEngineTest, TheBandsOfAScheduleKeepTogetherBelowASheetHalfFull) {
+    const auto part = [](std::string_view name, bool keep) {
+        return "<band kind=\"data\" rows=\"1\" height=\"300\"" +
+               std::string(keep ? " keep-with-next=\"true\"" : "") + ">" + Text(name) + "</band>";
+    };
+    const std::string schedule =
+        part("Part A", true) + part("Part B", true) + part("Part C", false);
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(450) + schedule + "</page>")),
+              (Sheets_{{"Filler"}, {"Part A", "Part B", "Part C"}}));
+    // below a third of a sheet the first part stays; the rest keeps together
+    EXPECT_EQ(Sheets(Prepare("<page name=\"Page1\">" + Filler(700) + schedule + "</page>")),
+              (Sheets_{{"Filler", "Part A"}, {"Part B", "Part C"}}));
 }
 
 }  // namespace

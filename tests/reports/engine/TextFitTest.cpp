@@ -36,8 +36,9 @@ TEST_F(Fit, ValuesShrinkThenWrapThenAreCut) {
         {"ABCDEFGH", 30, 12, false, {"ABCDEFGH", 7, true, false}},
         // too long even at 7: with room for lines it wraps at the largest size that fits
         {"ABCD EFGH IJ", 30, 30, false, {"ABCD\nEFGH IJ", 8, true, false}},
-        // no room for a second line: cut at the smallest size
-        {"ABCDEFGHIJKLMNOP", 30, 12, false, {"ABCDEFGHIJKLMNOP", 7, true, true}},
+        // no room for a second line: cut at the smallest size, at the last
+        // character that fits
+        {"ABCDEFGHIJKLMNOP", 30, 12, false, {"ABCDEFGH", 7, true, true}},
         // a wrapping text whose lines fit stays as it is (the painter breaks it)
         {"AA BB CC DD", 30, 24, true, {"AA BB CC DD", 10, false, false}},
         // a wrapping text shrinks until its lines fit the box's height

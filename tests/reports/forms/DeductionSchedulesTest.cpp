@@ -204,9 +204,10 @@ TEST(DeductionSchedules, LongValuesFitTheirBoxes) {
         const test::TempDir dir;
         const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const std::string key : {"cut to fit 10a", "cut to fit 10b", "cut to fit 80G",
-                                      "cut to fit 80I", "cut to fit sttr"})
-            EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;
+        for (const std::string& field : test::CutFields(r.fixture, "ITR4", r.year)) {
+            for (const std::string key : {"10a", "10b", "80g", "80i", "sttr"})
+                EXPECT_FALSE(field.starts_with(key)) << field;
+        }
         const std::string all = test::Joined(test::PdfSheets(dir / "form.pdf"));
         // the totals of the schedules of deductions print whole, never in
         // exponent form

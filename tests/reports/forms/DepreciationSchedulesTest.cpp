@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,9 +67,9 @@ TEST(DepreciationSchedules, EveryDepreciationAndScientificResearchKeyHasItsPlace
 }
 
 // The long-values returns fill every amount of these schedules with fifteen
-// digits: each prints whole, the two grids on one sheet and the summaries
-// with the research table on the next.
-TEST(DepreciationSchedules, FifteenDigitAmountsPrintWholeOnTheirTwoSheets) {
+// digits: each prints whole, the schedules in the form's order, on the sheets
+// they flow over from the plant and machinery to the research table.
+TEST(DepreciationSchedules, FifteenDigitAmountsPrintWholeInTheFormsOrder) {
     const std::string amount = "|123456789012345|";
     for (const Return& r : kReturns) {
         SCOPED_TRACE(r.fixture);
@@ -81,15 +82,20 @@ TEST(DepreciationSchedules, FifteenDigitAmountsPrintWholeOnTheirTwoSheets) {
                 EXPECT_FALSE(field.starts_with(prefix)) << field << " cut on sheet " << cut.sheet;
         }
         const std::vector<std::string> sheets = test::SheetTexts(document);
-        const std::size_t grids = SheetOf(sheets, r.plant_title);
-        const std::size_t summaries = SheetOf(sheets, r.summary_title);
-        ASSERT_LT(summaries, sheets.size());
-        EXPECT_EQ(SheetOf(sheets, "Depreciation on Other Assets"), grids);
-        EXPECT_EQ(SheetOf(sheets, "Deemed Capital Gain on Sale of Depreciable Assets"), summaries);
-        EXPECT_EQ(SheetOf(sheets, "Deduction Under Section 35"), summaries);
-        EXPECT_EQ(summaries, grids + 1);
-        EXPECT_EQ(test::Count(sheets[grids], amount), 105U + 90U);
-        EXPECT_EQ(test::Count(sheets[summaries], amount), 16U + 16U + 21U);
+        const std::vector<std::size_t> order = {
+            SheetOf(sheets, r.plant_title), SheetOf(sheets, "Depreciation on Other Assets"),
+            SheetOf(sheets, r.summary_title),
+            SheetOf(sheets, "Deemed Capital Gain on Sale of Depreciable Assets"),
+            SheetOf(sheets, "Deduction Under Section 35")};
+        ASSERT_LT(order.back(), sheets.size());
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        EXPECT_LE(order.back() - order.front(), 2U);  // over three sheets at most
+        std::string schedules;
+        for (std::size_t sheet = order.front(); sheet <= order.back(); ++sheet)
+            schedules += sheets[sheet];
+        schedules = schedules.substr(schedules.find(r.plant_title));
+        schedules = schedules.substr(0, schedules.find("Schedule-CG"));
+        EXPECT_EQ(test::Count(schedules, amount), 105U + 90U + 16U + 16U + 21U);
     }
 }
 

@@ -65,6 +65,9 @@ constexpr NoPlace kNoPlace[] = {
     {"ITR6 ITR8", 2008, 2011, "PartA_GEN1/OrgFirmInfo/DomesticCompFlg", kTick},
     {"ITR6", 2008, 2011, "PartA_GEN2For6/NatureOfComp/*", kTick},
     {"ITR6", 2011, 2011, "PartA_GEN2For6/IntlTaxationFlg_92E", kTick},
+    // methods written as the form's codes (1 cost or market rate, whichever is less; 2 cost; 3 market rate)
+    {"ITR4 ITR5 ITR6", 2008, 2011, "PARTA_OI/MethodOfValClgStk/ValRawMaterial", "a method of valuation the form asks as its code"},
+    {"ITR4 ITR5 ITR6", 2008, 2011, "PARTA_OI/MethodOfValClgStk/ValFinishedGoods", "a method of valuation the form asks as its code"},
     // what the form of the year does not ask
     {kAllForms, 2008, 2010, "*MobileNo", "the forms before 2011-12 ask for no mobile number"},
     {"ITR1", 2008, 2009, "Verification/Declaration/AssesseeVerPAN", "the verification of these years names no PAN"},

@@ -44,7 +44,7 @@ TEST(ITR4FrontPages, EachReturnPrintsItsGeneralPartAuditComputationAndTaxesPaid)
     const std::vector<FrontSheets> returns = {
         {"itr4-2008-full.xml",
          {"ITR-4", "(For individuals and HUFs having income from a proprietory business or",
-          "2008 - 2009", "GURPREET", "WARD 3(2) LUDHIANA", "Audit Information",
+          "2 0 0 8 - 0 9", "GURPREET", "WARD 3(2) LUDHIANA", "Audit Information",
           "PRAMOD KUMAR GUPTA", "071622", "GUPTA RAJAN AND ASSOCIATES CHARTERED ACCOUNTANTS",
           "A A B F G 5 2 5 2 E", "10-09-2008", "For Office Use Only"},
          {"Part-B-TI - Computation of Total Income", "479600", "1903000",
@@ -52,16 +52,16 @@ TEST(ITR4FrontPages, EachReturnPrintsItsGeneralPartAuditComputationAndTaxesPaid)
          {"5598", "357622", "9998", "50091410120", "1 4 1 0 0 8 0 8 6", "LUDHIANA",
           "SUTLEJ CYCLES LIMITED", "Schedule-S - Details of Income from Salary"}},
         {"itr4-2009-full.xml",
-         {"2009 - 2010", "LALITHA", "WARD 4(1) BANGALORE", "10-09-2009"},
+         {"2 0 0 9 - 1 0", "LALITHA", "WARD 4(1) BANGALORE", "10-09-2009"},
          {"535400", "2217600"},
          {"4792", "388673", "9992", "BENGALURU", "NANDI HILLS INSTITUTE OF SCIENCE"}},
         {"itr4-2010-full.xml",
-         {"ITR-4", "2010-2011", "HARISH", "WARD 1(1) DEHRADUN", "Audit Information", "10-09-2010"},
+         {"ITR-4", "2010-11", "HARISH", "WARD 1(1) DEHRADUN", "Audit Information", "10-09-2010"},
          {"Part-B-TI", "Computation of Total Income", "636300", "2706700", "Part-B-TTI"},
          {"4571", "466646", "10971", "DEHRADUN", "HIMALAYAN GAS EXPLORATION CORPORATION LIMITED",
           "Counter Signature of TRP", "Schedule-S", "Details of Income from Salary"}},
         {"itr4-2011-full.xml",
-         {"[For Individuals and HUFs having income from a proprietory business or", "2011-2012",
+         {"[For Individuals and HUFs having income from a proprietory business or", "2011-12",
           "PRIYA", "ITO INTERNATIONAL TAXATION KOCHI", "682114381331071, 31-07-2011", "10-09-2011"},
          {"815100", "3433100"},
          {"7618", "564303", "15618", "6 8 2 0 0 1 0 5 2", "KOCHI",
@@ -72,20 +72,24 @@ TEST(ITR4FrontPages, EachReturnPrintsItsGeneralPartAuditComputationAndTaxesPaid)
         const test::TempDir dir;
         const std::vector<std::string> sheets = PrintForm(dir, printed.fixture);
         ASSERT_GE(sheets.size(), 10u);
-        const std::string computation = SheetWith(sheets, "Computation of Total Income");
-        const std::string taxes = SheetWith(sheets, "Total Taxes Paid (11a + 11b + 11c + 11d)");
+        // Part B flows on from Part A-QD: the computation of the total income,
+        // of the tax on it, then the taxes paid, whose refund and preparer's
+        // items are numbered after the tax collected at source
+        const std::string all = Joined(sheets);
+        const std::size_t computation = all.find("Part-B-TI");
+        const std::size_t taxes = all.find("Total Taxes Paid (11a + 11b + 11c + 11d)");
+        ASSERT_NE(computation, std::string::npos);
+        ASSERT_NE(taxes, std::string::npos);
         const std::vector<std::pair<std::string, const std::vector<std::string>*>> expected = {
             {sheets[0], &printed.general},
-            {computation, &printed.computation},
-            {taxes, &printed.taxes}};
-        for (const auto& [sheet, texts] : expected) {
+            {all.substr(computation, taxes - computation), &printed.computation},
+            {all.substr(computation), &printed.taxes}};
+        for (const auto& [text_of, texts] : expected) {
             for (const std::string& text : *texts)
-                EXPECT_NE(sheet.find(text), std::string::npos) << text;
+                EXPECT_NE(text_of.find(text), std::string::npos) << text;
         }
-        // the tax computation stays with the total income; the refund and the
-        // preparer's items are numbered after the tax collected at source
-        EXPECT_NE(computation.find("Aggregate liability (8 + 9d)"), std::string::npos);
-        EXPECT_NE(taxes.find("Refund (If 11e is greater than 10)"), std::string::npos);
+        EXPECT_LT(computation, all.find("Aggregate liability (8 + 9d)"));
+        EXPECT_LT(taxes, all.find("Refund (If 11e is greater than 10)"));
         EXPECT_EQ(Count(Joined(sheets), "Sign here"), 1u);
         EXPECT_EQ(Count(Joined(sheets), "Audit Information"), 1u);
     }
@@ -221,13 +225,22 @@ TEST(ITR4FrontPages, TheVerificationAndScheduleSPrintInPlaceOrOnSheetsOfTheirOwn
             const std::vector<std::string> sheets = PdfSheets(pdf);
             const std::string all = Joined(sheets);
             EXPECT_EQ(Count(all, "Sign here"), 1u);
-            EXPECT_EQ(Count(all, "Details of Income from Salary"), 1u);
+            // in place, the employers go on to the next sheet under the title again
+            const std::size_t continued = Count(all, "Details of Income from Salary (continued)");
+            EXPECT_EQ(Count(all, "Details of Income from Salary") - continued, 1u);
+            EXPECT_EQ(continued, choice == "0" ? 1u : 0u);
             const std::string taxes = SheetWith(sheets, "Taxes Paid");
             const std::string verification = SheetWith(sheets, "Sign here");
             const std::string salary = SheetWith(sheets, "Details of Income from Salary");
             const bool separate = choice == "1";
-            EXPECT_EQ(verification == taxes, !separate);
-            EXPECT_EQ(salary == taxes, !separate);
+            // in place they follow the taxes paid, on its sheet or the next
+            if (separate) {
+                EXPECT_NE(verification, taxes);
+                EXPECT_NE(salary, taxes);
+            } else {
+                EXPECT_LT(all.find("Taxes Paid"), all.find("Sign here"));
+                EXPECT_LT(all.find("Sign here"), all.find("Details of Income from Salary"));
+            }
             // the sheets of their own name the return they belong to
             EXPECT_EQ(verification.find("ITR-4") != std::string::npos, separate);
             EXPECT_EQ(salary.find("ITR-4") != std::string::npos, separate);

@@ -64,8 +64,8 @@ Return Full(const std::string& form, int year) {
 // are taken over by the totals, which print.
 bool PropertyWithoutBlock(const std::string& form, const std::string& key) {
     const char blocks = form == "ITR4" ? '3' : '2';
-    return key.size() == 5 && key.starts_with("hp_") && key[3] == blocks + 1 &&
-           std::string_view("abc").find(key[4]) == std::string_view::npos;
+    if (!key.starts_with("hp_") || key.size() < 5 || key[3] != blocks + 1) return false;
+    return key.size() > 5 || std::string_view("abc").find(key[4]) == std::string_view::npos;
 }
 
 // The datasets that print the schedules: ITR-4 reads its capital gains and
@@ -124,12 +124,12 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
          {"Capital Gains (continued)"}},
         {kReturns[2],
          {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
-          "Schedule-CG|Capital Gains (continued)|", "Schedule-OS|Income from other sources|"},
+          "Schedule-OS|Income from other sources|"},
          {"PLOT 44, ROAD NO 10, BANJARA HILLS", "MEGHA KAPOOR", "190750", "2400000", "86400"},
          {"Schedule-OS (Income from Other Sources)"}},
         {kReturns[3],
          {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
-          "Schedule-CG|Capital Gains (continued)|", "Schedule-OS|Income from other sources|"},
+          "Schedule-OS|Income from other sources|"},
          {"SREEVALSAM, KOWDIAR", "THIRUVANANTHAPURAM", "260000", "88000", "72300"},
          {}},
         {kReturns[4],
@@ -147,19 +147,18 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
         {Full("ITR4", 2008),
          {"Schedule-HP - Details of Income from House Property", "Address of property 3",
           "Schedule-CG - Capital Gains|", "From slump sale", "Deemed short-term capital gain",
-          "Schedule-CG - Capital Gains (continued)", "Total long-term capital gain",
-          "Schedule-OS (Income from Other Sources)"},
+          "Total long-term capital gain", "Schedule-OS (Income from Other Sources)"},
          {"FEROZEPUR ROAD, MODEL TOWN", "SHOP 4 GROUND FLOOR GANPATI PLAZA STATION ROAD", "79200",
           "-43450", "56400", "16600", "352000", "455400", "99000", "166100"},
          {"Short-term under section 111A, taxed at 15%"}},
         {Full("ITR4", 2009),
          {"Schedule-HP - Details of Income from House Property", "Schedule-CG - Capital Gains|",
-          "Schedule-CG - Capital Gains (continued)", "Schedule-OS (Income from Other Sources)"},
+          "Schedule-OS (Income from Other Sources)"},
          {"8TH MAIN ROAD, MALLESWARAM", "93600", "-51350", "71100", "73400", "538200", "196300"},
          {}},
         {Full("ITR4", 2010),
          {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
-          "Schedule-CG|Capital Gains (continued)|", "Schedule-OS|Income from other sources|"},
+          "Schedule-OS|Income from other sources|"},
          {"RAJPUR ROAD, DILARAM CHOWK", "115200", "-63200", "26100", "37700", "662400", "5440",
           "241600"},
          {"Schedule-OS (Income from Other Sources)"}},
@@ -184,16 +183,23 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
     }
 }
 
-TEST(IncomeSchedules, LongTermGainsPrintUnderTheContinuedTitleOnTheSheetAfterTheShortTerm) {
+// The long-term gains follow the short-term. The continued title of the
+// schedule prints only where they start a new sheet, at its top; where they
+// follow on the sheet of the short-term gains there is none.
+TEST(IncomeSchedules, LongTermGainsPrintUnderTheContinuedTitleWhereTheyStartASheet) {
     for (const Return& r : {kReturns[2], kReturns[3], Full("ITR4", 2008), Full("ITR4", 2009),
                             Full("ITR4", 2010), Full("ITR4", 2011)}) {
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
         const std::vector<std::string> sheets = Sheets(dir, r);
         const std::size_t short_term = SheetOf(sheets, "Total short-term capital gain");
-        const std::size_t long_term = SheetOf(sheets, "Total long-term capital gain");
-        EXPECT_EQ(SheetOf(sheets, "Capital Gains (continued)"), long_term);
-        EXPECT_LT(short_term, long_term);
+        EXPECT_LE(short_term, SheetOf(sheets, "Total long-term capital gain"));
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+            const std::size_t at = sheets[sheet].find("Capital Gains (continued)");
+            if (at == std::string::npos) continue;
+            EXPECT_GT(sheet, short_term);
+            EXPECT_EQ(sheets[sheet].find('\n'), sheets[sheet].find('\n', at)) << sheets[sheet];
+        }
     }
 }
 
@@ -235,19 +241,17 @@ TEST(IncomeSchedules, TheLetOutFlagTicksItsPropertysBox) {
     }
 }
 
-// The three houses of ITR-4 and the income under the head share one sheet,
-// whose values are those of the third house and of the totals.
-TEST(IncomeSchedules, ItrFourPrintsItsThreeHousesAndTheirTotalOnOneSheet) {
+// The three houses of ITR-4 print in turn and the income under the head after
+// them, whose values are those of the third house and of the totals.
+TEST(IncomeSchedules, ItrFourPrintsItsThreeHousesAndThenTheirTotal) {
     for (const Return& r : FullReturns()) {
         if (r.form != "ITR4") continue;
         SCOPED_TRACE(r.fixture);
         const test::TempDir dir;
-        const std::vector<std::string> sheets = Sheets(dir, r);
-        const std::size_t sheet = SheetOf(sheets, "Address of property 1");
-        EXPECT_EQ(SheetOf(sheets, "Address of property 3"), sheet);
-        EXPECT_EQ(SheetOf(sheets, "|Income from house property (3e "), sheet);
-        EXPECT_EQ(SheetOf(sheets, "Total (1i + 2i + 3i + 4a + 4b)"), sheet);
-        EXPECT_EQ(SheetOf(sheets, "attach separate sheet"), sheet);
+        test::ExpectInOrder(
+            Sheets(dir, r),
+            {"Address of property 1", "Address of property 3", "|Income from house property (3e ",
+             "Total (1i + 2i + 3i + 4a + 4b)", "attach separate sheet"});
     }
     // the third house's own values, not the totals, stand in its block
     const test::TempDir dir;
@@ -268,8 +272,10 @@ TEST(IncomeSchedules, LongValuesFitTheirBoxes) {
         const test::TempDir dir;
         const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const std::string key : {"cut to fit hp_", "cut to fit cg_", "cut to fit os_"})
-            EXPECT_EQ(run.err.find(key), std::string::npos) << run.err;
+        for (const std::string& field : test::CutFields(r.fixture, r.form, r.year)) {
+            for (const std::string key : {"hp_", "cg_", "os_"})
+                EXPECT_FALSE(field.starts_with(key)) << field;
+        }
         const std::string all = test::Joined(test::PdfSheets(dir / "form.pdf"));
         EXPECT_NE(all.find("123456789012345"), std::string::npos);
     }

@@ -105,8 +105,7 @@ TEST(LossAndDeductionSchedules, EachFormAndYearPrintsItsOwnItems) {
           "Schedule-VI-A (Deduction Under Chapter VI-A)",
           "Total deductions under Chapter VI-A (Total of a to m)",
           "Schedule-EI - Details of Exempt Income",
-          "Schedule-AIR - Other Information (Transactions Reported Through Annual Information "
-          "Return)",
+          "Schedule-AIR - Other Information (information relating to annual information return)",
           "2000-2001", "2008-2009 (Current year losses)"},
          {"80QQB", "80CCF", "5=1-2-3-4"}},
         {"itr3-2009-full.xml",

@@ -103,10 +103,14 @@ TEST(ITR2Forms, TheScheduleSDetailRowsAreStyledByTheirLineCodes) {
         test::WriteFile(staging, staged);
         const PreparedDocument document = test::BuildStaged(staging, form.store, form.year);
         // the title heads every sheet the rows print on (the rows may start at the
-        // foot of a sheet, after the schedules that go before them)
+        // foot of a sheet, after the schedules that go before them), followed by
+        // "(continued)" on the sheets after the first
         const std::size_t sheets = SheetsHolding(document, "Line ");
         EXPECT_GE(sheets, 1u);
-        for (const std::string& title : form.title) EXPECT_EQ(CountText(document, title), sheets);
+        for (const std::string& title : form.title) {
+            EXPECT_EQ(CountText(document, title), 1u);
+            EXPECT_EQ(CountText(document, title + " (continued)"), sheets - 1);
+        }
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
             SCOPED_TRACE(row.code);

@@ -83,13 +83,15 @@ std::size_t CountStarting(const std::vector<std::string>& texts, const std::stri
 }
 
 // The schedule labels of the tables, in the order they print.
+// The schedules' labels in the order they print; a label printed again over
+// its table's rows on a further sheet counts once.
 std::vector<std::string> TableLabels(const std::vector<std::string>& texts) {
     static const std::set<std::string> labels = {"Schedule-SPI", "Schedule-SI",   "Schedule-IF",
                                                  "Schedule-IT",  "Schedule-TDS1", "Schedule-TDS2",
                                                  "Schedule-TCS"};
     std::vector<std::string> found;
     for (const std::string& text : texts) {
-        if (labels.contains(text)) found.push_back(text);
+        if (labels.contains(text) && (found.empty() || found.back() != text)) found.push_back(text);
     }
     return found;
 }

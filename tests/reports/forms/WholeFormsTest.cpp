@@ -62,14 +62,18 @@ std::set<std::string> NotOnTheBusinessForm(int year, std::set<std::string> names
 
 // The keys of an ITR-5 or ITR-6 that its form of that year has no place for:
 // the brought-forward totals that rows vi and vii of Schedule BFLA repeat, the
-// transaction numbers of the TDS and TCS tables before 2009-10, and from
-// 2010-11, when the forms had neither, the rebate under section 88E and the
-// fringe benefit tax payments, of which the mapping still writes an empty row
-// and its total.
-std::set<std::string> NotOnTheFirmsForm(int year, std::set<std::string> names) {
-    names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d"});
+// status of not ordinarily resident, which only individuals have, the
+// transaction numbers of the TDS and TCS tables before 2009-10, from 2010-11,
+// when the forms had neither, the rebate under section 88E and the fringe
+// benefit tax payments, of which the mapping still writes an empty row and its
+// total, and the section of a return of fringe benefits (on the ITR-5 of
+// 2010-11 the form still asks it).
+std::set<std::string> NotOnTheFirmsForm(const std::string& form, int year,
+                                        std::set<std::string> names) {
+    names.insert({"bfla_6e", "bfla_7a", "bfla_7b", "bfla_7c", "bfla_7d", "fs_rstatus3"});
     if (year == 2008) names.insert("utn");
     if (year >= 2010) names.insert({"sttr_*", "dsschedule_fbt.*", "fbt_tot_1"});
+    if (year == 2011 || (year == 2010 && form == "ITR6")) names.insert("pi_section2");
     return names;
 }
 
@@ -99,9 +103,9 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     };
     cases.push_back({"itr4-2009.xml", "ITR4", 2009, NotOnTheBusinessForm(2009, older)});
     cases.push_back({"itr4-2011.xml", "ITR4", 2011, NotOnTheBusinessForm(2011, newer)});
-    cases.push_back({"itr5-2009.xml", "ITR5", 2009, NotOnTheFirmsForm(2009, older)});
-    cases.push_back({"itr5-2011.xml", "ITR5", 2011, NotOnTheFirmsForm(2011, newer)});
-    cases.push_back({"itr6-2010.xml", "ITR6", 2010, NotOnTheFirmsForm(2010, newer)});
+    cases.push_back({"itr5-2009.xml", "ITR5", 2009, NotOnTheFirmsForm("ITR5", 2009, older)});
+    cases.push_back({"itr5-2011.xml", "ITR5", 2011, NotOnTheFirmsForm("ITR5", 2011, newer)});
+    cases.push_back({"itr6-2010.xml", "ITR6", 2010, NotOnTheFirmsForm("ITR6", 2010, newer)});
     std::set<std::string> fringe_benefits = older;
     fringe_benefits.insert("veri_pan");
     cases.push_back({"itr8-2011.xml", "ITR8", 2011, fringe_benefits});
@@ -110,7 +114,7 @@ TEST(WholeForms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
         if (r.form == "ITR4") {
             cases.push_back({r.fixture, r.form, r.year, NotOnTheBusinessForm(r.year, names)});
         } else if (r.form == "ITR5" || r.form == "ITR6") {
-            cases.push_back({r.fixture, r.form, r.year, NotOnTheFirmsForm(r.year, names)});
+            cases.push_back({r.fixture, r.form, r.year, NotOnTheFirmsForm(r.form, r.year, names)});
         } else if (r.form == "ITR8") {
             cases.push_back({r.fixture, r.form, r.year, fringe_benefits});
         } else {
@@ -272,19 +276,10 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
     }
 }
 
-// No text prints over another and no sheet is left nearly empty between two
-// full ones, with the usual values and with the longest. Known exceptions:
-// the ITR-4 of 2008-09 and 2009-10 with every schedule filled leaves the last
-// row and total of Schedule SI on a sheet of their own, the rebate under
-// section 88E taking the room on the sheet before, and the form starting
-// Schedule EI on a new one; the ITR-6 of those years with two subsidiaries
-// leaves its last shareholder on a sheet of its own, the nature of the company
-// starting a new one.
+// No text prints over another and no sheet is left less than half full between
+// two others, with the usual values and with the longest: the schedules flow on
+// from sheet to sheet as on the department's forms.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
-    const std::set<std::pair<std::string, std::size_t>> known = {{"itr4-2008-full.xml", 26},
-                                                                 {"itr4-2009-full.xml", 26},
-                                                                 {"itr6-2008-full.xml", 3},
-                                                                 {"itr6-2009-full.xml", 3}};
     const FaceMeasurer measurer;
     for (const Return& r : kFullReturns) {
         for (const std::string& fixture : {r.fixture, LongValues(r.fixture)}) {
@@ -294,10 +289,9 @@ TEST(WholeForms, EverySheetIsLaidOutCleanly) {
                 test::BuildStaged(test::Stage(dir, fixture), r.form, r.year);
             for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
                 ADD_FAILURE() << overlap;
-            for (const std::size_t sheet : test::NearlyEmptySheets(document)) {
-                if (!known.contains({fixture, sheet}))
-                    ADD_FAILURE() << "sheet " << sheet << " is nearly empty";
-            }
+            for (const std::string& sheet :
+                 test::SheetsLessThanHalfFull(document, test::TemplateFileOf(r.form, r.year)))
+                ADD_FAILURE() << sheet << " is less than half full";
         }
     }
 }

@@ -52,17 +52,16 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
         {"itr1-2008.xml",
          3,
          "%d of 3",
-         {"INDIAN INCOME TAX RETURN", "2008-2009", "MEENAKSHI", "GANGA APARTMENTS", "TAMILNADU",
+         {"INDIAN INCOME TAX RETURN", "2008-09", "MEENAKSHI", "GANGA APARTMENTS", "TAMILNADU",
           "WARD 5(3) CHENNAI", "96000", "184500", "280500", "205500", "2627", "2680",
           "3 0 1 1 2 2 3 3 4 4 5",  // the bank account in its letter boxes
           // TDS on interest: a deductor, its address on the row below, and the totals
           "CHEI01122B", "7700112", "INDIAN BANK", "31-03-2008", "LUZ BRANCH CHENNAI", "CHEP04455K",
-          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "2008-2009.",
-          "Nil"}},
+          "1845", "835", "INDIAN OVERSEAS BANK", "21-07-2008", "00118", "4200", "2008-09.", "Nil"}},
         {"itr1-2009.xml",
          3,
          "%d of 3",
-         {"2009-2010", "RAVI", "LAKSHMI NIVAS", "ERNAKULAM SOUTH", "190231009, --",
+         {"2009-10", "RAVI", "LAKSHMI NIVAS", "ERNAKULAM SOUTH", "190231009, --",
           "ravi.nair@example.in", "12400", "15900", "14900", "0 1 2 3 4 5 6 7 8 9 0 1",
           // TDS on salary with the first employer's address, tax payment and branch
           "CHNK01234E", "KERALA STATE TEXTILE", "MARINE DRIVE KOCHI", "0001234",
@@ -71,9 +70,9 @@ TEST(ITR1Forms, EachYearPrintsItsReturnOnItsForm) {
         {"itr1-2010.xml",
          3,
          "Page: %d",
-         {"SARAL-II", "(ITR-1)", "2010-2011", "FARIDA", "BANO", "SHAIKH", "MADHYA PRADESH",
-          "-30000", "214000", "184000", "20000", "15000", "35000", "149000", "BCDPS2468K",
-          "2010-2011.", "31-07-2010", "Nil"}},
+         {"SARAL-II", "(ITR-1)", "2010-11", "FARIDA", "BANO", "SHAIKH", "MADHYA PRADESH", "-30000",
+          "214000", "184000", "20000", "15000", "35000", "149000", "BCDPS2468K", "2010-11.",
+          "31-07-2010", "Nil"}},
     };
     for (const PrintedReturn& printed : returns) {
         SCOPED_TRACE(printed.fixture);
@@ -200,40 +199,65 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
     }
 }
 
-// No text prints over another and no sheet is left nearly empty between two
-// full ones, on the usual returns and on those with the longest values.
+// No text prints over another and no sheet is left less than half full
+// between two others, on the usual returns and on those with the longest
+// values; the supplementary sheets of the forms of 2011-12 stand on their own
+// as the department's do, as their templates say.
 TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
-    const std::vector<std::pair<std::string, int>> returns = {
-        {"itr1-2008.xml", 2008},      {"itr1-2009.xml", 2009},      {"itr1-2010.xml", 2010},
-        {"itr1-2008-long.xml", 2008}, {"itr1-2009-long.xml", 2009}, {"itr1-2010-long.xml", 2010},
+    struct Case {
+        std::string fixture, form;
+        int year;
+    };
+    const std::vector<Case> returns = {
+        {"itr1-2008.xml", "ITR1", 2008},      {"itr1-2009.xml", "ITR1", 2009},
+        {"itr1-2010.xml", "ITR1", 2010},      {"itr1-2008-long.xml", "ITR1", 2008},
+        {"itr1-2009-long.xml", "ITR1", 2009}, {"itr1-2010-long.xml", "ITR1", 2010},
+        {"itr1-2011-long.xml", "ITR1", 2011}, {"itr4s-2011-long.xml", "ITR4S", 2011},
     };
     const FaceMeasurer measurer;
-    for (const auto& [fixture, year] : returns) {
-        SCOPED_TRACE(fixture);
+    for (const Case& c : returns) {
+        SCOPED_TRACE(c.fixture);
         const test::TempDir dir;
-        const PreparedDocument document = BuildStaged(Stage(dir, fixture), year);
-        for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
-            ADD_FAILURE() << overlap;
-        for (const std::size_t sheet : test::NearlyEmptySheets(document))
-            ADD_FAILURE() << "sheet " << sheet << " is nearly empty";
+        const PreparedDocument document = test::BuildStaged(Stage(dir, c.fixture), c.form, c.year);
+        if (c.year < 2011) {
+            for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
+                ADD_FAILURE() << overlap;
+        }
+        for (const std::string& sheet :
+             test::SheetsLessThanHalfFull(document, test::TemplateFileOf(c.form, c.year)))
+            ADD_FAILURE() << sheet << " is less than half full";
     }
 }
 
 // Returns with 75-character names and addresses, the longest state and
-// 15-digit amounts: names shrink, wrap or are cut with a warning naming the
-// field and the sheet; amounts print whole; the print succeeds.
+// 15-digit amounts: names shrink, wrap or are cut with a warning naming where
+// they print (the Part and the item or caption) and the sheet; amounts print
+// whole, on the forms of 2011-12 squeezed into their boxes with a warning; the
+// print succeeds.
 TEST(ITR1Forms, LongValuesFitTheirBoxesOrAreCutWithAWarning) {
     struct Case {
         std::string fixture;
-        std::string first_name;          // the field of the first name
+        std::string first_name;          // where the first name prints
+        std::string squeezed;            // a warning of an amount squeezed into its boxes
         std::vector<std::string> whole;  // texts that print in full
     };
+    const std::string amounts =
+        "\"123456789012345\" squeezed into the boxes of Part B, B1 on page 1";
     const std::vector<Case> cases = {
-        {"itr1-2008-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
-        {"itr1-2009-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
-        {"itr1-2010-long.xml", "pi_FirstName", {"123456789012345", "-98765432109876"}},
-        {"itr1-2011-long.xml", "A1", {}},
-        {"itr4s-2011-long.xml", "A1", {}},
+        {"itr1-2008-long.xml",
+         "Part A-GEN, First name",
+         "",
+         {"123456789012345", "-98765432109876"}},
+        {"itr1-2009-long.xml",
+         "Part A-GEN, First name",
+         "",
+         {"123456789012345", "-98765432109876"}},
+        {"itr1-2010-long.xml",
+         "Part A-GEN, First name",
+         "",
+         {"123456789012345", "-98765432109876"}},
+        {"itr1-2011-long.xml", "Part A, A1", amounts, {}},
+        {"itr4s-2011-long.xml", "Part A, A1", amounts, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -244,6 +268,7 @@ TEST(ITR1Forms, LongValuesFitTheirBoxesOrAreCutWithAWarning) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.err.find("\" cut to fit " + c.first_name + " on page 1\n"), std::string::npos)
             << run.err;
+        EXPECT_EQ(run.err.find(amounts) != std::string::npos, !c.squeezed.empty()) << run.err;
         for (const std::string& line : test::SplitLines(run.err, "\n")) {
             if (line.empty()) continue;
             EXPECT_TRUE(line.starts_with("warning: \"")) << line;

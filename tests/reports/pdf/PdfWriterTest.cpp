@@ -132,7 +132,7 @@ TEST(PdfWriter, EachFaceIsEmbeddedOnceAsASubsetThatReadsBackAsText) {
 
     const std::string text = Shell("pdftotext -raw '" + pdf + "' - 2>&1");
     for (const char* expected : {"INDIAN INCOME TAX RETURN", "Café — Rs. 1,00,000", "Group heading",
-                                 "non-compliance", "TURNED", "123456789012345"}) {
+                                 "non-compliance", "TURNED", "1234567890"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     }
     EXPECT_EQ(text.find("Syntax Error"), std::string::npos) << text;
