@@ -5,7 +5,6 @@
 
 #include "convert/Conversions.h"
 #include "mapping/Courtesy.h"
-#include "mapping/Recognition.h"
 #include "mapping/fill/KeyTable.h"
 #include "mapping/fill/ReturnSections.h"
 #include "mapping/fill/WholeAmounts.h"
@@ -226,11 +225,12 @@ XmlNode SecondGeneralBlock(const ReturnContext& context) {
     }
 }
 
-// The assessment year as the forms print it ("2009-10"), and the financial
-// year of the accounts.
+// The assessment year ("2009-2010", which the forms print as 2009-10), and
+// the financial year of the accounts.
 void WriteYears(TIniControl& ini, const ReturnContext& context) {
     const int year = context.AssessmentYear;
-    ini.WriteValue(kSection, "AssessmentYear", AssessmentYearText(year));
+    ini.WriteValue(kSection, "AssessmentYear",
+                   std::to_string(year) + "-" + std::to_string(context.AssessmentYearEnd));
     if (Forms({4, 5, 6}).Holds(context)) {
         ini.WriteValue(kSection, "FinancialYear",
                        std::to_string(year - 1) + "-" + std::to_string(year));

@@ -34,13 +34,25 @@ bool IsName(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsNameChar);
 }
 
-// A field reference: `dsName."field"` (the inside of the brackets).
+// A field reference: `dsName."field"` (the inside of the brackets), or
+// `dsName."field":year` for a span of years printed as the forms print it.
 struct FieldReference {
     std::string_view dataset;
     std::string_view field;
+    bool as_year = false;
 };
 
+constexpr std::string_view kAsYear = ":year";
+
+// Takes the ":year" off the end of a reference; true when it was there.
+bool TakeAsYear(std::string_view& reference) {
+    if (!reference.ends_with(kAsYear)) return false;
+    reference.remove_suffix(kAsYear.size());
+    return true;
+}
+
 std::optional<FieldReference> MatchReferenceBody(std::string_view body) {
+    const bool as_year = TakeAsYear(body);
     const auto dot = body.find('.');
     if (dot == 0 || dot == std::string_view::npos) return std::nullopt;
     const std::string_view dataset = body.substr(0, dot);
@@ -49,7 +61,7 @@ std::optional<FieldReference> MatchReferenceBody(std::string_view body) {
     if (quoted.size() < 3 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
     const std::string_view field = quoted.substr(1, quoted.size() - 2);
     if (field.find('"') != std::string_view::npos) return std::nullopt;
-    return FieldReference{dataset, field};
+    return FieldReference{dataset, field, as_year};
 }
 
 std::optional<FieldReference> MatchFieldReference(std::string_view text) {
@@ -123,26 +135,28 @@ TextParts LoadContext::Literal(std::string_view utf8) {
     return {TextPart{TextPart::Kind::kLiteral, Utf8ToAnsi(utf8), -1}};
 }
 
-TextParts LoadContext::Field(std::string_view dataset, std::string_view field,
-                             const Element& e) const {
+TextParts LoadContext::Field(std::string_view dataset, std::string_view field, const Element& e,
+                             bool as_year) const {
     const int index = DatasetIndex(dataset, e);
     if (field_check) {
         if (const auto problem = field_check(dataset, field)) e.Fail(*problem);
     }
-    return {TextPart{TextPart::Kind::kField, Utf8ToAnsi(field), index}};
+    return {TextPart{TextPart::Kind::kField, Utf8ToAnsi(field), index, as_year}};
 }
 
 TextParts LoadContext::Value(std::string_view utf8, const Element& e,
                              std::string_view dataset) const {
     const std::string_view value = TrimWhitespace(utf8);
-    if (!dataset.empty() && IsName(value)) return Field(dataset, value, e);
+    std::string_view name = value;
+    const bool as_year = TakeAsYear(name);
+    if (!dataset.empty() && IsName(name)) return Field(dataset, name, e, as_year);
     return Text(std::string(value), false, e);
 }
 
 TextParts LoadContext::Text(const std::string& utf8, bool expressions, const Element& e) const {
     if (!expressions) {
         if (const auto reference = MatchFieldReference(utf8)) {
-            return Field(reference->dataset, reference->field, e);
+            return Field(reference->dataset, reference->field, e, reference->as_year);
         }
         return Literal(utf8);
     }
@@ -164,10 +178,12 @@ TextParts LoadContext::Text(const std::string& utf8, bool expressions, const Ele
         } else if (body == "TOTALPAGES#") {
             parts.push_back({TextPart::Kind::kTotalPages, "", -1});
         } else if (const auto reference = MatchReferenceBody(body)) {
-            parts.push_back(Field(reference->dataset, reference->field, e).front());
+            parts.push_back(
+                Field(reference->dataset, reference->field, e, reference->as_year).front());
         } else {
             e.Fail("cannot read [" + std::string(body) +
-                   "]: a reference is [dsName.\"field\"], [PAGE#] or [TOTALPAGES#]");
+                   "]: a reference is [dsName.\"field\"], [dsName.\"field\":year], [PAGE#] or "
+                   "[TOTALPAGES#]");
         }
         rest.remove_prefix(close + 1);
     }

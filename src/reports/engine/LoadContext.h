@@ -62,10 +62,14 @@ class LoadContext {
 
     // Literal text (UTF-8 in the file, Windows-1252 on the page).
     static TextParts Literal(std::string_view utf8);
-    TextParts Field(std::string_view dataset, std::string_view field, const Element& e) const;
+    // A field of a dataset; `as_year`: its span of years printed as the forms
+    // print an assessment year.
+    TextParts Field(std::string_view dataset, std::string_view field, const Element& e,
+                    bool as_year = false) const;
 
-    // An attribute value: one field reference [dsName."field"], or literal
-    // text; with a `dataset`, a bare name (letters, digits, _) is a field of it.
+    // An attribute value: one field reference [dsName."field"] (or
+    // [dsName."field":year]), or literal text; with a `dataset`, a bare name
+    // (letters, digits, _, with or without ":year") is a field of it.
     TextParts Value(std::string_view utf8, const Element& e, std::string_view dataset = {}) const;
 
     // A text prints literally unless it is exactly one field reference, or

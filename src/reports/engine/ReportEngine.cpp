@@ -12,6 +12,7 @@
 
 #include "Error.h"
 #include "reports/engine/TextFit.h"
+#include "reports/engine/YearAsPrinted.h"
 
 namespace orvane {
 namespace {
@@ -1021,8 +1022,7 @@ class Layout {
                     page.text += part.text;
                     break;
                 case TextPart::Kind::kField:
-                    page.text +=
-                        datasets_[static_cast<std::size_t>(part.dataset)]->Value(part.text);
+                    page.text += FieldValue(part);
                     break;
                 case TextPart::Kind::kPage:
                     page.text += std::to_string(doc_.pages.size());
@@ -1036,13 +1036,16 @@ class Layout {
         return deferred;
     }
 
+    std::string FieldValue(const TextPart& field) {
+        std::string value = datasets_[static_cast<std::size_t>(field.dataset)]->Value(field.text);
+        return field.as_year ? YearAsPrinted(std::move(value)) : value;
+    }
+
     std::string EvaluateToString(const TextParts& parts) {
         std::string text;
         for (const TextPart& part : parts) {
             if (part.kind == TextPart::Kind::kLiteral) text += part.text;
-            if (part.kind == TextPart::Kind::kField) {
-                text += datasets_[static_cast<std::size_t>(part.dataset)]->Value(part.text);
-            }
+            if (part.kind == TextPart::Kind::kField) text += FieldValue(part);
             if (part.kind == TextPart::Kind::kPage) text += std::to_string(doc_.pages.size());
         }
         return text;

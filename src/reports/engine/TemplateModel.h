@@ -40,6 +40,9 @@ struct TextPart {
     Kind kind = Kind::kLiteral;
     std::string text;  // the literal characters, or the field name
     int dataset = -1;  // index into Template::datasets for a field
+    // A field holding a span of years ("2009-2010") prints it as the forms
+    // print an assessment year, "2009-10" (a reference ending in ":year").
+    bool as_year = false;
 
     friend bool operator==(const TextPart&, const TextPart&) = default;
 };

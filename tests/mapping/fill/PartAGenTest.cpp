@@ -26,7 +26,7 @@ TEST(FillPartAGen, WithoutGeneralBlocksOnlyYearsTotalsAndCourtesyAreWritten) {
     const std::string written = PartAGen("<R><ITR4FORM:ITR4/></R>", 4, 2009,
                                          [](ReturnContext& c) { c.ScheduleTotals[18] = -25; });
     EXPECT_EQ(written,
-              CrLf({"[PART-A-GEN]", "AssessmentYear=2009-10", "FinancialYear=2008-2009",
+              CrLf({"[PART-A-GEN]", "AssessmentYear=2009-2010", "FinancialYear=2008-2009",
                     "tds1_Tot_1=0", "tds1_Tot_2=0", "tds1_Tot_3=0", "tds1_Tot_4=0", "tds1_Tot_5=0",
                     "tds2_Tot_1=0", "tds2_Tot_2=0", "tds2_Tot_3=0", "it_Tot_1=0", "si_Tot_1=0",
                     "if_Tot_1=0", "if_Tot_2=0", "tcs_Tot_1=-25", "tcs_Tot_2=0", "tcs_Tot_3=0"}) +
@@ -92,7 +92,7 @@ TEST(FillPartAGen, FirmOfAssessmentYear2011WithAuditAndNatureOfBusiness) {
                                          5, 2011);
     EXPECT_EQ(
         written,
-        CrLf({"[PART-A-GEN]", "AssessmentYear=2011-12", "FinancialYear=2010-2011",
+        CrLf({"[PART-A-GEN]", "AssessmentYear=2011-2012", "FinancialYear=2010-2011",
               "pi_Name=SHAH AND SONS", "pi_oName=", "pi_PAN=AAAFS1234A", "pi_Address1=",
               "pi_Address2=", "pi_Address3=", "pi_Address4=", "pi_City=SURAT", "pi_State=GUJARAT",
               "pi_Pin=", "pi_Email=", "pi_Phone=", "pi_Mobile=9898098980", "pi_DOB=01-04-1998",

@@ -89,6 +89,28 @@ TEST_F(ReportEngineTest, SingleBandsPrintOnceAndNumberedBandsOncePerRow) {
     EXPECT_NEAR(TextObject(page, "SBI").x, kTop, 0.01);  // left margin
 }
 
+// The assessment year is staged "2009-2010"; the forms print it 2009-10,
+// wherever a reference ends in ":year": one field, a field among words, a
+// grid cell's bare name, letter boxes. Other texts are left as they are.
+TEST_F(ReportEngineTest, AYearReferencePrintsTheYearAsTheFormsPrintIt) {
+    gen_ = FakeDataset::Single({{"AssessmentYear", "2009-2010"}, {"pi_Name", "2009-2010 A"}});
+    const PreparedDocument doc =
+        Prepare(R"(<page name="Page1">
+        <band kind="data" dataset="dsPartA_Gen" rows="1" height="100">)" +
+                Text(R"([dsPartA_Gen."AssessmentYear":year])") +
+                Text(R"(Year [dsPartA_Gen."AssessmentYear":year].)", 12, R"(expr="true")") +
+                Text(R"([dsPartA_Gen."pi_Name":year])", 24) +
+                Text(R"([dsPartA_Gen."AssessmentYear"])", 36) + R"(
+          <grid y="50" columns="100" dataset="dsPartA_Gen"><row><c value="AssessmentYear:year"/></row></grid>
+          <letterboxes y="80" count="7" value='[dsPartA_Gen."AssessmentYear":year]'/>
+        </band></page>)");
+    const std::vector<std::string> texts = Texts(doc.pages.at(0));
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 6),
+              (std::vector<std::string>{"2009-10", "Year 2009-10.", "2009-2010 A", "2009-2010",
+                                        "2009-10", "2009-10"}));
+    EXPECT_TRUE(doc.cut_texts.empty());
+}
+
 TEST_F(ReportEngineTest, RowsEndAtTheFirstEmptyRowAndRespectTheRowLimit) {
     struct Case {
         std::vector<Row> rows;
