@@ -425,4 +425,70 @@ inline std::vector<std::string> SheetsLessThanHalfFull(const PreparedDocument& d
     return found;
 }
 
+// The schedule or Part that a text names by starting with its name
+// ("Schedule-HP", "SCH TDS1", "PART A-BS", "Part-B-TTI"), as "HP", "TDS1",
+// "A-BS", "B-TTI"; empty for any other text.
+inline std::string ScheduleNamed(std::string_view text) {
+    static const std::regex kName(
+        R"(^ *(?:Schedule|SCHEDULE|Sch|SCH|Part|PART)[ -]([A-Z0-9][A-Za-z0-9&/]*(?:-[A-Z0-9][A-Za-z0-9&/]*)*))");
+    std::match_results<std::string_view::const_iterator> name;
+    if (!std::regex_search(text.begin(), text.end(), name, kName)) return {};
+    return name[1].str();
+}
+
+// The sheets, but the first, that do not begin with a title ("sheet 12
+// begins with "2", "Address of property 2""): a reader leafing through the
+// return sees at the top of every sheet the title of the schedule or Part it
+// holds, its own or, where the sheet goes on with the one before, that one's
+// followed by "(continued)", or the title of a block the form prints outside
+// the schedules (`own_titles`, words that such a title holds: "Verification").
+// A continued title names the schedule or Part whose title printed last.
+inline std::vector<std::string> SheetsBeginningWithoutTheirTitle(
+    const PreparedDocument& document, const std::vector<std::string>& own_titles) {
+    std::vector<std::string> found;
+    std::string last;  // the schedule or Part whose title printed last
+    for (std::size_t sheet = 0; sheet < document.pages.size(); ++sheet) {
+        const PreparedPage& page = document.pages[sheet];
+        // the texts of the sheet's top row: those that start where the highest does
+        float top = page.height;
+        for (const PreparedObject& object : page.objects) {
+            if (object.kind == PreparedKind::kText && !page.Text(object).empty())
+                top = std::min(top, object.y);
+        }
+        std::vector<std::string_view> row;
+        for (const PreparedObject& object : page.objects) {
+            if (object.kind == PreparedKind::kText && !page.Text(object).empty() &&
+                object.y <= top + 1)
+                row.push_back(page.Text(object));
+        }
+        if (sheet > 0) {
+            std::string named, joined;
+            bool continued = false;
+            for (const std::string_view text : row) {
+                if (named.empty()) named = ScheduleNamed(text);
+                continued = continued || text.find("(continued)") != std::string_view::npos;
+                joined += "\"" + std::string(text) + "\", ";
+            }
+            const bool own = std::any_of(row.begin(), row.end(), [&](std::string_view text) {
+                return std::any_of(own_titles.begin(), own_titles.end(),
+                                   [&](const std::string& title) {
+                                       return text.find(title) != std::string_view::npos;
+                                   });
+            });
+            const std::string where = "sheet " + std::to_string(sheet + 1);
+            if (named.empty() && !continued && !own) {
+                found.push_back(where + " begins with " + joined);
+            } else if (continued && !named.empty() && named != last) {
+                found.push_back(where + " continues " + named + " after " + last);
+            }
+        }
+        for (const PreparedObject& object : page.objects) {
+            if (object.kind != PreparedKind::kText) continue;
+            if (std::string named = ScheduleNamed(page.Text(object)); !named.empty())
+                last = std::move(named);
+        }
+    }
+    return found;
+}
+
 }  // namespace orvane::test

@@ -1,5 +1,7 @@
 #include "reports/engine/ObjectReaders.h"
 
+#include "xml/AnsiCodePage.h"
+
 namespace orvane {
 namespace {
 
@@ -23,6 +25,7 @@ TemplateObject ReadText(Element& e, LoadContext& context, const Style& style) {
     ReadTextOptions(e, context, style, object);
     const bool expressions = e.Flag("expr", false);
     object.text = context.Text(NormaliseContent(e.Content()), expressions, e);
+    object.continued = Utf8ToAnsi(e.Get("continued").value_or(""));
     return object;
 }
 

@@ -173,7 +173,10 @@ class Layout {
             if (through_subreport_[p]) continue;
             const TemplatePage& page = template_.pages[p];
             current_page_ = p;
-            if (!sheet_open_ || !page.continue_on_previous) NewSheet(p);
+            if (!sheet_open_ || !page.continue_on_previous) {
+                NewSheet(p);
+                EndSchedule();  // a page that starts a sheet of its own starts afresh
+            }
             RunBands(p, page.margin_left);
             if (template_.verification &&
                 template_.verification->after_page == static_cast<int>(p)) {
@@ -244,6 +247,7 @@ class Layout {
         while (i < bands.size()) {
             const Band& band = bands[i];
             if (band.kind == BandKind::kTitle) {
+                EndSchedule();
                 KeepWithNext(page_index, i, band.height);
                 PrintBand(band, x);
                 ++i;
@@ -506,20 +510,29 @@ class Layout {
             PrintBand(*run.group_headers[level], x);
     }
 
-    bool SheetHasContent() const { return cursor_ > sheet_top_ + kTolerance; }
+    // Whether anything stands on the sheet below a schedule's title printed
+    // again at its top.
+    bool SheetHasContent() const { return cursor_ > sheet_start_ + kTolerance; }
 
     void PrintBand(const Band& band, double x, bool may_break = true) {
         if (may_break && band.new_page && SheetHasContent()) NewSheet(current_page_);
+        // A band that starts a sheet of its own begins something new.
+        if (band.new_page && !reprinting_) EndSchedule();
+        ContinueSchedule(band);
         if (!follows_kept_) kept_top_ = cursor_;
         follows_kept_ = band.keep_with_next;
         const bool too_tall = cursor_ + band.height > bottom_ + kTolerance;
         // On a sheet half full already a band that fits a sheet of its own
         // moves there whole; on a sheet less full it is split. The bands kept
         // with it (its heading) count as its own.
-        const bool split = may_break && too_tall && Splits(band) &&
-                           bottom_ - cursor_ >= kLeastPart &&
-                           (kept_top_ - sheet_top_ < half_ || band.height > bottom_ - sheet_top_);
-        if (may_break && too_tall && SheetHasContent() && !split) NewSheet(current_page_);
+        bool split = may_break && too_tall && Splits(band) && bottom_ - cursor_ >= kLeastPart &&
+                     (kept_top_ - sheet_top_ < half_ || band.height > bottom_ - sheet_top_);
+        if (may_break && too_tall && SheetHasContent() && !split) {
+            NewSheet(current_page_);
+            ContinueSchedule(band);
+            // what does not fit below the schedule's title printed again is split
+            split = Splits(band) && cursor_ + band.height > bottom_ + kTolerance;
+        }
         if (!reprinting_) {
             last_title_.reset();
             if (band.kind == BandKind::kData && band.repeat) last_title_.emplace(&band, x);
@@ -574,6 +587,7 @@ class Layout {
                 to = SplitPoint(band, from, from + bottom_ - cursor_);
                 if (to <= from && SheetHasContent()) {
                     NewSheet(current_page_);
+                    ContinueSchedule(band, from);
                     continue;
                 }
                 if (to <= from)
@@ -584,6 +598,7 @@ class Layout {
             if (to >= band.height) return;
             from = to;
             NewSheet(current_page_);
+            ContinueSchedule(band, from);
         }
     }
 
@@ -622,7 +637,9 @@ class Layout {
         doc_.pages.back().objects.reserve(expected);
         sheet_open_ = true;
         sheet_owner_ = owner;
-        sheet_top_ = cursor_ = kept_top_ = page.margin_top;
+        sheet_top_ = sheet_start_ = cursor_ = kept_top_ = page.margin_top;
+        // a sheet that opens while a schedule prints goes on with it
+        title_pending_ = title_.has_value();
         const Band* footer = VisibleFooter(owner);
         bottom_ = page.height - page.margin_bottom - (footer != nullptr ? footer->height : 0);
         half_ = (page.height - page.margin_top - page.margin_bottom) / 2;
@@ -714,6 +731,7 @@ class Layout {
                                    emitted_[index - static_cast<std::size_t>(object.after)], page);
                     }
                     EmitText(object, left, prepared, page, TickRoom(band, index));
+                    if (!reprinting_ && OpensSchedule(band, object)) NoteTitle(band, left, object);
                     continue;
                 case ObjectKind::kBox:
                     prepared.kind = PreparedKind::kBox;
@@ -768,9 +786,10 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
-        NoteHeading(object, page.Text(prepared));
-        if (reprinting_ && !object.continued.empty()) {
-            page.text += " " + object.continued;
+        NoteHeading(object);
+        if (const std::string_view words = ContinuedWords(object); !words.empty()) {
+            page.text += ' ';
+            page.text += words;
             prepared.text_length =
                 static_cast<std::uint32_t>(page.text.size() - prepared.text_offset);
         }
@@ -800,10 +819,117 @@ class Layout {
     }
 
     // A schedule's or Part's title ("Schedule-TDS1", "Part-B-TI", "SCH TDS1
-    // DETAILS OF ...") names where the values after it print.
-    void NoteHeading(const TemplateObject& object, std::string_view text) {
-        if (object.text.size() != 1 || object.text[0].kind != TextPart::Kind::kLiteral) return;
-        if (std::optional<std::string> heading = HeadingOf(text)) heading_ = std::move(*heading);
+    // DETAILS OF ...", "PART A-BS - Balance Sheet as on [AsOn]") names where
+    // the values after it print.
+    void NoteHeading(const TemplateObject& object) {
+        if (std::optional<std::string> heading = HeadingOfText(object))
+            heading_ = std::move(*heading);
+    }
+
+    // The schedule or Part whose title a text is, from the words it starts with.
+    static std::optional<std::string> HeadingOfText(const TemplateObject& object) {
+        if (object.kind != ObjectKind::kText || object.text.empty() ||
+            object.text.front().kind != TextPart::Kind::kLiteral) {
+            return std::nullopt;
+        }
+        return HeadingOf(object.text.front().text);
+    }
+
+    // --- a schedule's title on its further sheets ----------------------------------
+
+    // Whether a text is a title: it names a schedule or Part, or it has words
+    // to print after it where it prints again on a further sheet (the title
+    // of a table, of the verification, of a block the form prints on its own).
+    static bool IsTitle(const TemplateObject& object) {
+        return object.kind == ObjectKind::kText &&
+               (!object.continued.empty() || HeadingOfText(object).has_value());
+    }
+
+    // Whether a title opens what the bands after it print, up to the next
+    // such title: the title of a schedule or Part, or a title with continued
+    // words of a band that does not repeat. A table's own title that names no
+    // schedule (key persons, subsidiaries) heads its rows alone, which repeat
+    // it themselves; what follows them goes on under the title before.
+    static bool OpensSchedule(const Band& band, const TemplateObject& object) {
+        if (!IsTitle(object) || band.at_sheet_top) return false;
+        return HeadingOfText(object).has_value() || (band.kind == BandKind::kData && !band.repeat);
+    }
+
+    // Takes a title as the one of what prints from here on: the row of its
+    // band that it stands in, with the bar, boxes and captions beside it.
+    void NoteTitle(const Band& band, double left, const TemplateObject& title) {
+        ScheduleTitle noted{&band, left, title.y, title.y + title.h, nullptr};
+        const TemplateObject* last_text = nullptr;
+        for (const TemplateObject& object : band.objects) {
+            if (object.kind != ObjectKind::kText || object.y < noted.top - kTolerance ||
+                object.y + object.h > noted.bottom + kTolerance) {
+                continue;
+            }
+            if (!object.continued.empty()) noted.words_after = &object;
+            if (object.after == 0 && !object.rotated) last_text = &object;
+        }
+        // the words follow the title's caption, after the schedule's name in its box
+        if (noted.words_after == nullptr) noted.words_after = last_text;
+        title_ = noted;
+    }
+
+    // What a title printed again says after its text: its own continued
+    // words, or "(continued)" after the caption of a schedule's title.
+    std::string_view ContinuedWords(const TemplateObject& object) const {
+        if (!reprinting_) return {};
+        if (!object.continued.empty()) return object.continued;
+        if (&object == continued_caption_) return kContinuedWords;
+        return {};
+    }
+
+    // The bands after this print nothing of the schedule before.
+    void EndSchedule() {
+        title_.reset();
+        title_pending_ = false;
+    }
+
+    // On a sheet that opened while a schedule printed, the first band that
+    // prints anything there (or the part of a split band from `from`) goes
+    // on with the schedule: its title prints again at the top of the sheet,
+    // followed by "(continued)", unless the band starts with a title itself
+    // (the title of a table printed again with its column heads, or the title
+    // of the next schedule).
+    void ContinueSchedule(const Band& band, double from = 0) {
+        if (!title_pending_ || !PrintsFrom(band, from)) return;
+        title_pending_ = false;
+        if (StartsWithTitle(band, from)) return;
+        const ScheduleTitle& title = *title_;
+        const bool reprinting = reprinting_;
+        reprinting_ = true;
+        continued_caption_ = title.words_after;
+        Emit(*title.band, title.x, cursor_ - title.top, title.top, title.bottom);
+        continued_caption_ = nullptr;
+        reprinting_ = reprinting;
+        cursor_ += title.bottom - title.top;
+        sheet_start_ = cursor_;
+    }
+
+    // Whether a band prints an object of its own from `from` down (a band
+    // that only holds subreports leaves that to their bands).
+    static bool PrintsFrom(const Band& band, double from) {
+        return std::any_of(band.objects.begin(), band.objects.end(), [&](const TemplateObject& o) {
+            return o.kind != ObjectKind::kSubreport && InPart(o.y, o.h, from, band.height);
+        });
+    }
+
+    // Whether a title stands at the top of a band, or of its part from
+    // `from`: nothing of the band prints above it.
+    static bool StartsWithTitle(const Band& band, double from) {
+        const auto above = [&](const TemplateObject& o, double y) {
+            return o.kind != ObjectKind::kSubreport && InPart(o.y, o.h, from, band.height) &&
+                   std::min(o.y, o.y + o.h) < y - kTolerance &&
+                   std::max(o.y, o.y + o.h) <= y + kTolerance;
+        };
+        return std::any_of(band.objects.begin(), band.objects.end(), [&](const TemplateObject& t) {
+            return IsTitle(t) && t.y >= from - kTolerance &&
+                   std::none_of(band.objects.begin(), band.objects.end(),
+                                [&](const TemplateObject& o) { return above(o, t.y); });
+        });
     }
 
     // Whether an object from y, h units high, stands in the part of its band
@@ -1102,7 +1228,19 @@ class Layout {
     bool follows_kept_ = false;  // the band printed last keeps with the next
     std::vector<std::pair<const Band*, double>> repeat_headers_;
     std::string heading_;  // the schedule or Part whose title printed last: "Schedule TDS1"
-    std::string row_;      // the number of the table row printing, empty outside tables
+    // The title of the schedule or Part printing: the row of its band that
+    // holds it (band units) and the text its continued words follow.
+    struct ScheduleTitle {
+        const Band* band = nullptr;
+        double x = 0;
+        double top = 0, bottom = 0;
+        const TemplateObject* words_after = nullptr;
+    };
+    std::optional<ScheduleTitle> title_;
+    bool title_pending_ = false;  // a sheet opened inside the schedule, its title yet to print
+    const TemplateObject* continued_caption_ = nullptr;  // while the title prints again
+    double sheet_start_ = 0;  // below the schedule's title printed again at the sheet's top
+    std::string row_;         // the number of the table row printing, empty outside tables
     // The band just printed when it is a title that repeats with the table after it.
     std::optional<std::pair<const Band*, double>> last_title_;
     bool reprinting_ = false;

@@ -5,9 +5,6 @@
 namespace orvane {
 namespace {
 
-// The words after a table's title where its rows continue on a further sheet.
-constexpr std::string_view kContinued = "(continued)";
-
 struct TableColumn {
     int line = 0;
     std::string width;
@@ -114,7 +111,7 @@ TableBands ExpandTable(Element& e, LoadContext& context, const Style& page_style
             context.TextObject(e.Line(), heading_style, {x, 0, column_x - x, title_height},
                                LoadContext::Literal(*title));
         text.halign = HAlign::kCenter;
-        text.continued = std::string(kContinued);
+        text.continued = std::string(kContinuedWords);
         header.objects.push_back(std::move(text));
     }
     return bands;

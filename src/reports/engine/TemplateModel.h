@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -14,6 +15,9 @@ namespace orvane {
 // band's left edge is the page's left margin.
 
 inline constexpr double kUnitsPerMillimetre = 96.0 / 25.4;
+
+// The words after a title printed again at the top of a further sheet.
+inline constexpr std::string_view kContinuedWords = "(continued)";
 
 // 0xAARRGGBB; an alpha of 0 means "not drawn" (a box without fill).
 using Colour = std::uint32_t;

@@ -867,5 +867,101 @@ TEST_F(ReportEngineTest, TheBandsOfAScheduleKeepTogetherBelowASheetHalfFull) {
               (Sheets_{{"Filler", "Part A"}, {"Part B", "Part C"}}));
 }
 
+// A sheet that opens inside a schedule starts with the schedule's title bar,
+// followed by "(continued)": where a band of it is split, and where a later
+// band of it starts a new sheet. Where the sheet starts with a title anyway
+// (the next schedule's, a table's own title printed again) there is none, nor
+// after a band that starts a sheet of its own; a block the form titles without
+// a schedule's name (the verification) ends the schedule and prints again with
+// its own words.
+TEST_F(ReportEngineTest, ASheetThatGoesOnWithAScheduleStartsWithItsTitle) {
+    const auto title = [](std::string_view name) {
+        return R"(<band kind="data" rows="1" keep-with-next="true"><gap h="8"/><bar h="20" no="Schedule-)" +
+               std::string(name) + R"x(" no-width="100" note="(see notes)">Details</bar></band>)x";
+    };
+    const auto part = [](std::string_view name, std::string_view attributes = "") {
+        return "<band kind=\"data\" rows=\"1\" height=\"300\" " + std::string(attributes) + ">" +
+               Text(name) + "</band>";
+    };
+    const std::vector<std::string> hp = {"Schedule-HP", "Details", "(see notes)"};
+    const std::vector<std::string> hp_continued = {"Schedule-HP", "Details (continued)",
+                                                   "(see notes)"};
+    const auto then = [](std::vector<std::string> texts, std::vector<std::string> more) {
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
+    const std::string table =
+        R"(<table name="ItRows" dataset="dsSchedule_IT" title="Tax paid" row-height="300">
+        <column w="*" heading="Bank" field="Bank"/></table>)";
+    const std::string rows = "<band kind=\"header\" height=\"20\" repeat=\"true\">" +
+                             Text("Heading") + "</band>" +
+                             kItRows.substr(kItRows.find("<band kind=\"data\""));
+    using Sheets_ = std::vector<std::vector<std::string>>;
+    struct Case {
+        std::string_view what;
+        std::string bands;
+        Sheets_ sheets;
+    };
+    const std::vector<Case> cases = {
+        {"a band split on a sheet less than half full",
+         Filler(560) + title("HP") + TwelveRows() + part("Block 3"),
+         {then(then({"Filler"}, hp), {"SIDE", "Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6",
+                                      "Row 7", "Row 8", "Row 9"}),
+          then(hp_continued, {"SIDE", "Row 10", "Row 11", "Row 12", "Block 3"})}},
+        {"a later band on a new sheet",
+         Filler(400) + title("HP") + part("Block 1") + part("Block 2"),
+         {then(then({"Filler"}, hp), {"Block 1"}), then(hp_continued, {"Block 2"})}},
+        {"column heads printed again under the schedule's title",
+         Filler(60) + title("HP") + rows,
+         {then(then({"Filler"}, hp), {"Heading", "SBI"}),
+          then(hp_continued, {"Heading", "PNB", "Total"})}},
+        {"the next schedule's title",
+         Filler(400) + title("HP") + part("Block 1") + title("CG") + part("Block 1"),
+         {then(then({"Filler"}, hp), {"Block 1"}),
+          then({"Schedule-CG", "Details", "(see notes)"}, {"Block 1"})}},
+        {"a table that prints its own title again",
+         Filler(400) + title("HP") + table,
+         {then(then({"Filler"}, hp), {"Bank", "Tax paid", "SBI"}),
+          {"Bank", "Tax paid (continued)", "PNB"}}},
+        {"a band that starts a sheet of its own",
+         Filler(800) + title("HP") + part("Block 1", "newpage=\"true\""),
+         {then({"Filler"}, hp), {"Block 1"}}},
+        {"the verification",
+         Filler(400) + title("HP") + part("Block 1") +
+             "<band kind=\"data\" rows=\"1\" height=\"300\">" +
+             Text("Verification", 0, "continued=\"(contd.)\"") + "</band>" + part("Block 2"),
+         {then(then({"Filler"}, hp), {"Block 1"}), {"Verification", "Block 2"}}},
+    };
+    for (const Case& c : cases) {
+        const PreparedDocument doc =
+            Prepare("<page name=\"Page1\">" + c.bands + "</page>", "split-bands=\"true\"");
+        EXPECT_EQ(Sheets(doc), c.sheets) << c.what;
+        EXPECT_TRUE(doc.cut_texts.empty()) << c.what;
+    }
+
+    // The title's row alone prints again, at the top of the sheet, without
+    // the room above it; what goes on stands right below it.
+    const PreparedDocument split =
+        Prepare("<page name=\"Page1\">" + Filler(560) + title("HP") + TwelveRows() + "</page>",
+                "split-bands=\"true\"");
+    const PreparedPage& sheet = split.pages.at(1);
+    EXPECT_NEAR(TextObject(sheet, "Schedule-HP").y, kTop, 0.01);
+    EXPECT_NEAR(TextObject(sheet, "Row 10").y, kTop + 20, 0.01);
+    const auto boxes = std::count_if(sheet.objects.begin(), sheet.objects.end(), [](const auto& o) {
+        return o.kind == PreparedKind::kBox && o.y < kTop + 20;
+    });
+    EXPECT_EQ(boxes, 2);  // the grey bar and the black box of the schedule's name
+    EXPECT_GT(TextObject(sheet, "(see notes)").x, TextObject(sheet, "Details (continued)").x);
+
+    // The verification's own words, where a split carries it on
+    const PreparedDocument verification =
+        Prepare("<page name=\"Page1\">" + Filler(560) + title("HP") +
+                    "<band kind=\"data\" rows=\"1\" height=\"20\">" +
+                    Text("Verification", 0, "continued=\"(contd.)\"") + "</band>" + TwelveRows() +
+                    "</page>",
+                "split-bands=\"true\"");
+    EXPECT_EQ(RowsOf(verification).at(1).front(), "Verification (contd.)");
+}
+
 }  // namespace
 }  // namespace orvane

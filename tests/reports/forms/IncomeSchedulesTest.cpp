@@ -141,7 +141,7 @@ TEST(IncomeSchedules, EachYearPrintsItsSchedulesInTheFormsOrder) {
          {"Schedule-HP|Details of Income from House Property|", "Schedule-CG|Capital Gains|",
           "Schedule-OS|Income from other sources|"},
          {"SHOP 7, MT CLOTH MARKET", "JAIN CLOTH HOUSE", "530000", "75600"},
-         {"Capital Gains (continued)"}},
+         {}},
         // ITR-4: the third house, the slump sales, the gain deemed on
         // depreciable assets and the accrual table of each year
         {Full("ITR4", 2008),

@@ -278,7 +278,9 @@ TEST(WholeForms, EachReturnPrintsItsSchedulesInTheOrderOfTheForm) {
 
 // No text prints over another and no sheet is left less than half full between
 // two others, with the usual values and with the longest: the schedules flow on
-// from sheet to sheet as on the department's forms.
+// from sheet to sheet as on the department's forms, and every sheet begins with
+// the title of what it holds, a schedule's followed by "(continued)" where the
+// sheet goes on with it.
 TEST(WholeForms, EverySheetIsLaidOutCleanly) {
     const FaceMeasurer measurer;
     for (const Return& r : kFullReturns) {
@@ -292,6 +294,9 @@ TEST(WholeForms, EverySheetIsLaidOutCleanly) {
             for (const std::string& sheet :
                  test::SheetsLessThanHalfFull(document, test::TemplateFileOf(r.form, r.year)))
                 ADD_FAILURE() << sheet << " is less than half full";
+            for (const std::string& sheet : test::SheetsBeginningWithoutTheirTitle(
+                     document, {"Verification", "Key Persons", "Shareholders"}))
+                ADD_FAILURE() << sheet;
         }
     }
 }

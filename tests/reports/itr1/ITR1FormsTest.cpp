@@ -202,7 +202,9 @@ TEST(ITR1Forms, EveryKeyTheMappingWritesHasItsPlaceOnTheForm) {
 // No text prints over another and no sheet is left less than half full
 // between two others, on the usual returns and on those with the longest
 // values; the supplementary sheets of the forms of 2011-12 stand on their own
-// as the department's do, as their templates say.
+// as the department's do, as their templates say. Every sheet of the drawn
+// forms begins with a title: of a block of the form, or of what it goes on
+// with, followed by "(continued)".
 TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
     struct Case {
         std::string fixture, form;
@@ -222,6 +224,10 @@ TEST(ITR1Forms, EverySheetIsLaidOutCleanly) {
         if (c.year < 2011) {
             for (const std::string& overlap : test::TextsPrintedOverOthers(document, measurer))
                 ADD_FAILURE() << overlap;
+            for (const std::string& sheet : test::SheetsBeginningWithoutTheirTitle(
+                     document, {"Income & Deductions", "Tax Computation", "Taxes Paid", "Refund",
+                                "Verification", "Details of", "Other Information"}))
+                ADD_FAILURE() << sheet;
         }
         for (const std::string& sheet :
              test::SheetsLessThanHalfFull(document, test::TemplateFileOf(c.form, c.year)))
