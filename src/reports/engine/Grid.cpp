@@ -194,6 +194,7 @@ class GridLayout {
             for (std::size_t c = 0; c < columns; ++c) taken[c] = busy[c] > 0;
             std::vector<bool> filled = taken;
             std::size_t column = 0;
+            row_label_.clear();
             for (const GridCell& cell : row.cells) {
                 while (column < columns && taken[column]) ++column;
                 const auto span = static_cast<std::size_t>(cell.span);
@@ -284,6 +285,8 @@ class GridLayout {
         if (!cell.text.empty()) {
             AddText(cell, style, align, valign, area, cell.text, true);
             placed_.objects.back().continued = cell.continued;
+            if (cell.text.size() == 1 && cell.text.front().kind == TextPart::Kind::kLiteral)
+                row_label_ = cell.text.front().text;
             if (cell.caption.empty()) {
                 AddNote(cell, style, area);
                 AddTick(cell, area);
@@ -360,8 +363,10 @@ class GridLayout {
     }
 
     // A cell's value is said to print under its caption.
-    static std::string PlaceOf(const GridCell& cell) {
-        return cell.caption.empty() ? std::string() : cell.caption.front().text;
+    // Where a value prints, as a warning names it: its caption, or the text
+    // before it in its row ("Place" of the verification's "Place ... Date").
+    std::string PlaceOf(const GridCell& cell) const {
+        return cell.caption.empty() ? row_label_ : cell.caption.front().text;
     }
 
     // Letter boxes stand centred in the room under the caption, apart from
@@ -405,6 +410,7 @@ class GridLayout {
     std::vector<double> column_x_;
     std::vector<double> row_y_;
     Placed placed_;
+    std::string row_label_;  // the last text of the row placed so far
 };
 
 }  // namespace

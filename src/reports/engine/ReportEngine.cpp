@@ -66,6 +66,17 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// The title of the verification, as warnings name it.
+constexpr std::string_view kVerification = "Verification";
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/';
 }
@@ -820,10 +831,17 @@ class Layout {
 
     // A schedule's or Part's title ("Schedule-TDS1", "Part-B-TI", "SCH TDS1
     // DETAILS OF ...", "PART A-BS - Balance Sheet as on [AsOn]") names where
-    // the values after it print.
+    // the values after it print; so does the verification's title, however
+    // the form writes it.
     void NoteHeading(const TemplateObject& object) {
-        if (std::optional<std::string> heading = HeadingOfText(object))
+        if (std::optional<std::string> heading = HeadingOfText(object)) {
             heading_ = std::move(*heading);
+            return;
+        }
+        if (object.text.size() == 1 && object.text.front().kind == TextPart::Kind::kLiteral &&
+            EqualsIgnoringCase(TrimBlanks(object.text.front().text), kVerification)) {
+            heading_ = std::string(kVerification);
+        }
     }
 
     // The schedule or Part whose title a text is, from the words it starts with.

@@ -691,9 +691,10 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
 }
 
 // A value that is cut is reported where the reader finds it: the schedule or
-// Part whose title printed last, the row of a table as its Sl No column
-// numbers it (an address row is its row's), and the column, item or caption
-// it prints under.
+// Part whose title printed last (or the verification's, however the form
+// writes it), the row of a table as its Sl No column numbers it (an address
+// row is its row's), and the column, item or caption it prints under, or the
+// text before it in its row.
 TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
     const std::string long_text = "A NAME FAR TOO LONG FOR THE NARROW BOX IT HAS TO PRINT IN";
     it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", long_text}},
@@ -710,13 +711,19 @@ TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
             <item sub="a" caption="Salary" inner="pi_Name" h="12"/></items>
           <grid columns="100 *" row-height="34" dataset="dsPartA_Gen">
             <c caption="Name" value="pi_Name"/><c/></grid>
+        </band>
+        <band kind="data" rows="1" dataset="dsPartA_Gen">
+          <text w="400" h="20">VERIFICATION</text>
+          <grid columns="60 100 *" row-height="20" dataset="dsPartA_Gen">
+            <row><c>Place</c><c value="pi_Name"/><c/></row></grid>
         </band></page>)x");
     std::vector<std::vector<std::string>> where;
     for (const CutText& cut : doc.cut_texts) where.push_back({cut.schedule, cut.row, cut.place});
     EXPECT_EQ(where, (std::vector<std::vector<std::string>>{{"Schedule IT", "1", "Name of Bank"},
                                                             {"Schedule IT", "1", "Name of Bank"},
                                                             {"Part B-TI", "", "item 4a"},
-                                                            {"Part B-TI", "", "Name"}}));
+                                                            {"Part B-TI", "", "Name"},
+                                                            {"Verification", "", "Place"}}));
 }
 
 // Letters of a row of letter boxes shrink to their boxes: a box narrower
