@@ -251,7 +251,7 @@ inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::stri
                                      const std::set<std::string>& unprinted) {
     const ReportChoice choice = *SelectReport(form, year);
     const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-    const TemplateSpec& template_file = *FindTemplate(form_class, choice.component);
+    const TemplateEntry& template_file = *FindTemplate(form_class, choice.component);
     const Template report = LoadTemplateFile(EmbeddedResources(), template_file.file);
     EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(template_file.pages));
     const std::set<DatasetField> read = FieldsRead(report);

@@ -213,9 +213,9 @@ std::vector<Template> EveryTemplate() {
     std::set<std::string_view> files;
     std::vector<Template> templates;
     for (const ReportFormClass& form_class : ReportFormClasses()) {
-        for (const TemplateSpec& spec : form_class.templates) {
-            if (files.insert(spec.file).second)
-                templates.push_back(LoadTemplateFile(EmbeddedResources(), spec.file));
+        for (const TemplateEntry& entry : form_class.templates) {
+            if (files.insert(entry.file).second)
+                templates.push_back(LoadTemplateFile(EmbeddedResources(), entry.file));
         }
     }
     return templates;

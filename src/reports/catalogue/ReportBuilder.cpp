@@ -70,7 +70,7 @@ PreparedDocument BuildReport(const StagedReport& report, const TextMeasurer& mea
     }
     const ReportFormClass* form_class = FindReportFormClass(report.choice->report_class);
     if (form_class == nullptr) ThrowNotAvailable(report);
-    const TemplateSpec* template_file = FindTemplate(*form_class, report.choice->component);
+    const TemplateEntry* template_file = FindTemplate(*form_class, report.choice->component);
     if (template_file == nullptr || !resources.Find(template_file->file)) ThrowNotAvailable(report);
     // The keys file is read only when a template is read, not for every
     // report that a cached template prints.

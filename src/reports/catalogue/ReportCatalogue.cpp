@@ -119,32 +119,32 @@ constexpr DatasetSpec kAcknowledgement[] = {kMain};
 
 // --- templates by component: file in the templates folder, template pages -----------
 
-constexpr TemplateSpec kITR1Templates[] = {{"frxReport1", "itr1-2008-09.xml", 7}};
-constexpr TemplateSpec kITR1_2010Templates[] = {{"frxReport1", "itr1-2010-11.xml", 7}};
-constexpr TemplateSpec kITR1_2011Templates[] = {{"frxReport1", "itr1-2011-12.xml", 5}};
-constexpr TemplateSpec kITR2Templates[] = {{"frxReport2", "itr2-2008-09.xml", 14}};
-constexpr TemplateSpec kITR2_2010Templates[] = {{"frxReport1", "itr2-2010-11.xml", 18}};
-constexpr TemplateSpec kITR2_2011Templates[] = {{"frxReport1", "itr2-2011-12.xml", 18}};
-constexpr TemplateSpec kITR3Templates[] = {{"frxReport3", "itr3-2008-09.xml", 16}};
-constexpr TemplateSpec kITR3_2010Templates[] = {{"frxReport1", "itr3-2010-11.xml", 20}};
-constexpr TemplateSpec kITR3_2011Templates[] = {{"frxReport1", "itr3-2011-12.xml", 20}};
-constexpr TemplateSpec kITR4Templates[] = {{"frxReport", "itr4-2008-09.xml", 30},
-                                           {"frxReport_2009_2010", "itr4-2009-10.xml", 30}};
-constexpr TemplateSpec kITR4_2010Templates[] = {{"frxReport1", "itr4-2010-11.xml", 34}};
-constexpr TemplateSpec kITR4_2011Templates[] = {{"frxReport1", "itr4-2011-12.xml", 34}};
-constexpr TemplateSpec kITR4s_2011Templates[] = {{"frxReport1", "itr4s-2011-12.xml", 7}};
-constexpr TemplateSpec kITR5Templates[] = {{"frxReport", "itr5-2008-09.xml", 30},
-                                           {"frxReport_2009_2010", "itr5-2009-10.xml", 30}};
-constexpr TemplateSpec kITR5_2010Templates[] = {{"frxReport1", "itr5-2010-11.xml", 31}};
-constexpr TemplateSpec kITR5_2011Templates[] = {{"frxReport1", "itr5-2011-12.xml", 31}};
-constexpr TemplateSpec kITR6Templates[] = {{"frxReport", "itr6-2008-09.xml", 35},
-                                           {"frxReport_2009_2010", "itr6-2009-10.xml", 35}};
-constexpr TemplateSpec kITR6_2010Templates[] = {{"frxReport1", "itr6-2010-11.xml", 34}};
-constexpr TemplateSpec kITR6_2011Templates[] = {{"frxReport1", "itr6-2011-12.xml", 34}};
-constexpr TemplateSpec kITR8Templates[] = {{"frxReport8", "itr8.xml", 5}};
-constexpr TemplateSpec kAcknowledgementTemplates[] = {{"frxReport1", "ack-2008-09.xml", 1},
-                                                      {"frxReport2", "ack-2010-11.xml", 1},
-                                                      {"frxReport2011", "ack-2011-12.xml", 1}};
+constexpr TemplateEntry kITR1Templates[] = {{"frxReport1", "itr1-2008-09.xml", 7}};
+constexpr TemplateEntry kITR1_2010Templates[] = {{"frxReport1", "itr1-2010-11.xml", 7}};
+constexpr TemplateEntry kITR1_2011Templates[] = {{"frxReport1", "itr1-2011-12.xml", 5}};
+constexpr TemplateEntry kITR2Templates[] = {{"frxReport2", "itr2-2008-09.xml", 14}};
+constexpr TemplateEntry kITR2_2010Templates[] = {{"frxReport1", "itr2-2010-11.xml", 18}};
+constexpr TemplateEntry kITR2_2011Templates[] = {{"frxReport1", "itr2-2011-12.xml", 18}};
+constexpr TemplateEntry kITR3Templates[] = {{"frxReport3", "itr3-2008-09.xml", 16}};
+constexpr TemplateEntry kITR3_2010Templates[] = {{"frxReport1", "itr3-2010-11.xml", 20}};
+constexpr TemplateEntry kITR3_2011Templates[] = {{"frxReport1", "itr3-2011-12.xml", 20}};
+constexpr TemplateEntry kITR4Templates[] = {{"frxReport", "itr4-2008-09.xml", 30},
+                                            {"frxReport_2009_2010", "itr4-2009-10.xml", 30}};
+constexpr TemplateEntry kITR4_2010Templates[] = {{"frxReport1", "itr4-2010-11.xml", 34}};
+constexpr TemplateEntry kITR4_2011Templates[] = {{"frxReport1", "itr4-2011-12.xml", 34}};
+constexpr TemplateEntry kITR4s_2011Templates[] = {{"frxReport1", "itr4s-2011-12.xml", 7}};
+constexpr TemplateEntry kITR5Templates[] = {{"frxReport", "itr5-2008-09.xml", 30},
+                                            {"frxReport_2009_2010", "itr5-2009-10.xml", 30}};
+constexpr TemplateEntry kITR5_2010Templates[] = {{"frxReport1", "itr5-2010-11.xml", 31}};
+constexpr TemplateEntry kITR5_2011Templates[] = {{"frxReport1", "itr5-2011-12.xml", 31}};
+constexpr TemplateEntry kITR6Templates[] = {{"frxReport", "itr6-2008-09.xml", 35},
+                                            {"frxReport_2009_2010", "itr6-2009-10.xml", 35}};
+constexpr TemplateEntry kITR6_2010Templates[] = {{"frxReport1", "itr6-2010-11.xml", 34}};
+constexpr TemplateEntry kITR6_2011Templates[] = {{"frxReport1", "itr6-2011-12.xml", 34}};
+constexpr TemplateEntry kITR8Templates[] = {{"frxReport8", "itr8.xml", 5}};
+constexpr TemplateEntry kAcknowledgementTemplates[] = {{"frxReport1", "ack-2008-09.xml", 1},
+                                                       {"frxReport2", "ack-2010-11.xml", 1},
+                                                       {"frxReport2011", "ack-2011-12.xml", 1}};
 
 // --- the report form classes ------------------------------------------------------
 
@@ -199,10 +199,10 @@ const ReportFormClass* FindReportFormClass(std::string_view class_name) {
     return found == kReportFormClasses.end() ? nullptr : &*found;
 }
 
-const TemplateSpec* FindTemplate(const ReportFormClass& form_class, std::string_view component) {
+const TemplateEntry* FindTemplate(const ReportFormClass& form_class, std::string_view component) {
     const auto found =
         std::find_if(form_class.templates.begin(), form_class.templates.end(),
-                     [&](const TemplateSpec& t) { return t.component == component; });
+                     [&](const TemplateEntry& t) { return t.component == component; });
     return found == form_class.templates.end() ? nullptr : &*found;
 }
 

@@ -27,7 +27,8 @@ struct DatasetSpec {
     CustomDatasetFactory factory = nullptr;
 };
 
-struct TemplateSpec {
+// One template of a form class: the component that names it and its file.
+struct TemplateEntry {
     std::string_view component;  // "frxReport1"
     std::string_view file;       // "itr1-2010-11.xml" in the templates folder
     int pages;                   // template pages of the printed form
@@ -39,7 +40,7 @@ struct ReportFormClass {
     std::string_view class_name;  // "TFormITR1_2010"
     std::string_view staging_file;
     std::span<const DatasetSpec> datasets;
-    std::span<const TemplateSpec> templates;
+    std::span<const TemplateEntry> templates;
 };
 
 // The 21 report form classes.
@@ -49,6 +50,6 @@ std::span<const ReportFormClass> ReportFormClasses();
 const ReportFormClass* FindReportFormClass(std::string_view class_name);
 
 // The template of a component of the class, or null.
-const TemplateSpec* FindTemplate(const ReportFormClass& form_class, std::string_view component);
+const TemplateEntry* FindTemplate(const ReportFormClass& form_class, std::string_view component);
 
 }  // namespace orvane

@@ -736,14 +736,17 @@ class Layout {
             prepared.colour = object.colour;
             prepared.pen = static_cast<float>(object.pen);
             switch (object.kind) {
-                case ObjectKind::kText:
+                case ObjectKind::kText: {
                     if (object.after > 0 && static_cast<std::size_t>(object.after) <= index) {
                         PlaceAfter(prepared,
                                    emitted_[index - static_cast<std::size_t>(object.after)], page);
                     }
+                    const bool names_schedule = NoteHeading(object);
                     EmitText(object, left, prepared, page, TickRoom(band, index));
-                    if (!reprinting_ && OpensSchedule(band, object)) NoteTitle(band, left, object);
+                    if (!reprinting_ && OpensSchedule(band, object, names_schedule))
+                        NoteTitle(band, left, object);
                     continue;
+                }
                 case ObjectKind::kBox:
                     prepared.kind = PreparedKind::kBox;
                     prepared.fill = object.fill;
@@ -797,7 +800,6 @@ class Layout {
         if (active_style_ != nullptr) StyleText(object, left, prepared);
 
         const bool deferred = AppendText(object.text, page, prepared);
-        NoteHeading(object);
         if (const std::string_view words = ContinuedWords(object); !words.empty()) {
             page.text += ' ';
             page.text += words;
@@ -832,16 +834,17 @@ class Layout {
     // A schedule's or Part's title ("Schedule-TDS1", "Part-B-TI", "SCH TDS1
     // DETAILS OF ...", "PART A-BS - Balance Sheet as on [AsOn]") names where
     // the values after it print; so does the verification's title, however
-    // the form writes it.
-    void NoteHeading(const TemplateObject& object) {
+    // the form writes it. Says whether the text names a schedule or Part.
+    bool NoteHeading(const TemplateObject& object) {
         if (std::optional<std::string> heading = HeadingOfText(object)) {
             heading_ = std::move(*heading);
-            return;
+            return true;
         }
         if (object.text.size() == 1 && object.text.front().kind == TextPart::Kind::kLiteral &&
             EqualsIgnoringCase(TrimBlanks(object.text.front().text), kVerification)) {
             heading_ = std::string(kVerification);
         }
+        return false;
     }
 
     // The schedule or Part whose title a text is, from the words it starts with.
@@ -868,9 +871,10 @@ class Layout {
     // words of a band that does not repeat. A table's own title that names no
     // schedule (key persons, subsidiaries) heads its rows alone, which repeat
     // it themselves; what follows them goes on under the title before.
-    static bool OpensSchedule(const Band& band, const TemplateObject& object) {
-        if (!IsTitle(object) || band.at_sheet_top) return false;
-        return HeadingOfText(object).has_value() || (band.kind == BandKind::kData && !band.repeat);
+    static bool OpensSchedule(const Band& band, const TemplateObject& object, bool names_schedule) {
+        if (band.at_sheet_top) return false;
+        return names_schedule ||
+               (!object.continued.empty() && band.kind == BandKind::kData && !band.repeat);
     }
 
     // Takes a title as the one of what prints from here on: the row of its

@@ -36,7 +36,7 @@ std::string DatasetLine(const ReportFormClass& form_class) {
 
 std::string TemplateLine(const ReportFormClass& form_class) {
     std::string line;
-    for (const TemplateSpec& template_file : form_class.templates) {
+    for (const TemplateEntry& template_file : form_class.templates) {
         if (!line.empty()) line += ' ';
         line += std::string(template_file.component) + ":" + std::string(template_file.file) + "/" +
                 std::to_string(template_file.pages);
@@ -165,7 +165,7 @@ TEST(ReportCatalogue, AgreesWithTheDispatch) {
 // class's datasets, and only keys that the mapping writes to their sections.
 TEST(ReportCatalogue, EmbeddedTemplatesFitTheirClass) {
     for (const ReportFormClass& form_class : ReportFormClasses()) {
-        for (const TemplateSpec& template_file : form_class.templates) {
+        for (const TemplateEntry& template_file : form_class.templates) {
             if (!EmbeddedResources().Find(template_file.file)) continue;
             SCOPED_TRACE(template_file.file);
             Template report;

@@ -74,7 +74,7 @@ TEST(LossAndDeductionSchedules, EveryKeyOfTheirSectionsHasItsPlaceOnTheForm) {
         SCOPED_TRACE(r.fixture);
         const ReportChoice choice = *SelectReport(r.form, r.year);
         const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-        const TemplateSpec& file = *FindTemplate(form_class, choice.component);
+        const TemplateEntry& file = *FindTemplate(form_class, choice.component);
         const std::set<test::DatasetField> read =
             test::FieldsRead(LoadTemplateFile(EmbeddedResources(), file.file));
 
