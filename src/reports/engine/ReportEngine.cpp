@@ -400,7 +400,8 @@ class Layout {
             if (style != nullptr) ApplyRowStyle(*style);
             active_style_ = style;
             const std::string outer_row = row_;
-            if (limit != 1) row_ = number = RowNumber(*dataset, printed, number);
+            if (dataset != nullptr && limit != 1)
+                row_ = number = RowNumber(*dataset, printed, number);
             PrintBand(data, x);
             row_ = outer_row;
             active_style_ = nullptr;

@@ -87,6 +87,12 @@ TEST_F(ReportEngineTest, SingleBandsPrintOnceAndNumberedBandsOncePerRow) {
     EXPECT_NEAR(TextObject(page, "PNB").y, kTop + 90, 0.01);
     EXPECT_NEAR(TextObject(page, "Total").y, kTop + 100, 0.01);
     EXPECT_NEAR(TextObject(page, "SBI").x, kTop, 0.01);  // left margin
+
+    // A band bound to no dataset prints as often as its row limit says.
+    const PreparedDocument unbound =
+        Prepare(R"(<page name="Page1"><band kind="data" rows="2" height="30">)" +
+                Text("Once more") + "</band></page>");
+    EXPECT_EQ(Texts(unbound.pages.at(0)), (std::vector<std::string>{"Once more", "Once more"}));
 }
 
 // The assessment year is staged "2009-2010"; the forms print it 2009-10,
