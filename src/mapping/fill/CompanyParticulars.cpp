@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mapping/fill/KeyTable.h"
+#include "mapping/fill/NumberedTable.h"
 #include "xml/Lookups.h"
 
 namespace orvane {
@@ -45,10 +46,6 @@ constexpr ParticularsTable kSubsidiaries{
     "PART-A-SUBSIDIARY",   kHoldingStatus, "ITRForm:SubsidiaryCompDetail",
     "ITRForm:CompDetails", kCompanyName,   kCompanyPan};
 
-void WritePlaceholder(TIniControl& ini, const ParticularsTable& table) {
-    ini.WriteValue(std::string(table.section) + "-1", "SrNo", ".");
-}
-
 // Writes one row per row element; the Address column holds the whole address.
 void WriteParticulars(TIniControl& ini, const ReturnContext& context,
                       const ParticularsTable& table) {
@@ -62,7 +59,7 @@ void WriteParticulars(TIniControl& ini, const ReturnContext& context,
         ini.WriteValue(section, "Address", JoinedText(row, kAddressParts));
         for (const KeyRow& column : table.after_address) WriteRow(ini, section, row, column);
     }
-    if (n == 0) WritePlaceholder(ini, table);
+    if (n == 0) WritePlaceholderRow(ini, table.section);
 }
 
 }  // namespace
@@ -81,7 +78,7 @@ void FillSubsidiaries(TIniControl& ini, const ReturnContext& context) {
     if (nature == "1" || nature == "3") {
         WriteParticulars(ini, context, kSubsidiaries);
     } else {
-        WritePlaceholder(ini, kSubsidiaries);
+        WritePlaceholderRow(ini, kSubsidiaries.section);
     }
 }
 

@@ -138,11 +138,10 @@ constexpr KeyRow kScheduleSTT[] = {
 // clang-format on
 static_assert(!HasOverlappingKeys(kScheduleSTT));
 
-// The total a group or schedule files in `element` below `parent`, else the
-// sum of the amounts written for it.
-std::string FiledTotalOr(XmlNode parent, std::string_view element, std::int64_t sum) {
-    if (const XmlNode total = FindChild(parent, element)) return AmountOrNil(ElementText(total));
-    return WholeOrNil(sum);
+// The total a group or schedule files (`total`, when the return has it), else
+// the sum of the amounts written for it.
+std::string FiledTotalOr(XmlNode total, std::int64_t sum) {
+    return total ? AmountOrNil(ElementText(total)) : WholeOrNil(sum);
 }
 
 // Writes the undertakings of one group, as many as the form has room for, and
@@ -166,7 +165,7 @@ void WriteUndertakings(TIniControl& ini, const ReturnContext& context, XmlNode s
     }
     const XmlNode filed = FindChild(detail, "ITRForm:TotalDedUs10Sub");
     schedule_total = filed ? AddElementAmount(schedule_total, filed) : schedule_total + sum;
-    ini.WriteValue(kSection, group.total_key, FiledTotalOr(detail, "ITRForm:TotalDedUs10Sub", sum));
+    ini.WriteValue(kSection, group.total_key, FiledTotalOr(filed, sum));
 }
 
 // Numbers the donees of a group from 1: per donee its name (a), the amount
@@ -204,8 +203,9 @@ void FillSchedule10A(TIniControl& ini, const ReturnContext& context) {
         // The schedule's total as filed; the sum of its groups' totals for a
         // return that files none.
         if (entry.element == "ITRForm:Schedule10A") {
-            ini.WriteValue(kSection, "10a_6",
-                           FiledTotalOr(schedule, "ITRForm:TotalDedUs10A", schedule_total));
+            ini.WriteValue(
+                kSection, "10a_6",
+                FiledTotalOr(FindChild(schedule, "ITRForm:TotalDedUs10A"), schedule_total));
         }
     }
 }

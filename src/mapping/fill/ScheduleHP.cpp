@@ -48,12 +48,17 @@ int PropertyBlocks(int form_code) {
     return form_code == 4 || form_code == 5 || form_code == 6 ? 3 : 2;
 }
 
-void WriteBlock(TIniControl& ini, XmlNode base, int block, std::span<const KeyRow> rows) {
-    const std::string prefix = "hp_" + std::to_string(block);
+// Writes `rows` into `section`, each key `prefix` and the row's suffix.
+void WriteKeys(TIniControl& ini, std::string_view section, std::string_view prefix, XmlNode base,
+               std::span<const KeyRow> rows) {
     for (const KeyRow& row : rows) {
-        const std::string key = prefix + std::string(row.key);
-        WriteRow(ini, kSection, base, KeyRow{key, row.path, row.conv, row.arg});
+        const std::string key = std::string(prefix) + std::string(row.key);
+        WriteRow(ini, section, base, KeyRow{key, row.path, row.conv, row.arg});
     }
+}
+
+void WriteBlock(TIniControl& ini, XmlNode base, int block, std::span<const KeyRow> rows) {
+    WriteKeys(ini, kSection, "hp_" + std::to_string(block), base, rows);
 }
 
 // A property beyond the form's blocks, as row `row` of the sheet of further
@@ -61,10 +66,7 @@ void WriteBlock(TIniControl& ini, XmlNode base, int block, std::span<const KeyRo
 void WriteFurtherProperty(TIniControl& ini, XmlNode property, int row, int number) {
     const std::string section = std::string(kSection) + "-" + std::to_string(row);
     ini.WriteValue(section, "SrNo", std::to_string(number));
-    for (const KeyRow& column : kProperty) {
-        const std::string key = "hp_" + std::string(column.key);
-        WriteRow(ini, section, property, KeyRow{key, column.path, column.conv, column.arg});
-    }
+    WriteKeys(ini, section, "hp_", property, kProperty);
 }
 
 }  // namespace
