@@ -83,8 +83,9 @@ bool IsNameCharacter(char c) {
 
 // The schedule or Part a title names, as a reader would cite it: "Schedule-CG -
 // Capital Gains" and "SCH CG" give "Schedule CG", "Part-A-GEN (General)" gives
-// "Part A-GEN"; none for any other text. The name after the word starts with
-// a capital or a digit and runs on over hyphens between its pieces.
+// "Part A-GEN"; none for any other text. The name stands after the word and a
+// blank or hyphen, starts with a capital or a digit and runs on over hyphens
+// between its pieces.
 std::optional<std::string> HeadingOf(std::string_view text) {
     struct Word {
         std::string_view word;
@@ -106,7 +107,9 @@ std::optional<std::string> HeadingOf(std::string_view text) {
                                    [&](const Word& w) { return text.starts_with(w.word); });
     if (word == kWords.end()) return std::nullopt;
     std::string_view rest = text.substr(word->word.size());
-    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) rest.remove_prefix(1);
+    // a blank or a hyphen parts the word from the name: "PARTNERS" names no Part
+    if (rest.empty() || (rest.front() != ' ' && rest.front() != '-')) return std::nullopt;
+    rest.remove_prefix(1);
     if (!starts_name(rest)) return std::nullopt;
     std::size_t end = 0;
     do {

@@ -698,9 +698,9 @@ TEST_F(ReportEngineTest, AnAmountLongerThanItsBoxesPrintsWholeWithinThem) {
 
 // A value that is cut is reported where the reader finds it: the schedule or
 // Part whose title printed last (or the verification's, however the form
-// writes it), the row of a table as its Sl No column numbers it (an address
-// row is its row's), and the column, item or caption it prints under, or the
-// text before it in its row.
+// writes it; a word that only starts with "PART" names none), the row of a table as its Sl No
+// column numbers it (an address row is its row's), and the column, item or caption it prints under,
+// or the text before it in its row.
 TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
     const std::string long_text = "A NAME FAR TOO LONG FOR THE NARROW BOX IT HAS TO PRINT IN";
     it_ = FakeDataset::Numbered({{{"SrNo", "1"}, {"Bank", long_text}},
@@ -720,6 +720,7 @@ TEST_F(ReportEngineTest, ACutValueIsReportedWithItsScheduleRowAndPlace) {
         </band>
         <band kind="data" rows="1" dataset="dsPartA_Gen">
           <text w="400" h="20">VERIFICATION</text>
+          <text w="400" h="20">PARTICULARS OF THE PARTNERS</text>
           <grid columns="60 100 *" row-height="20" dataset="dsPartA_Gen">
             <row><c>Place</c><c value="pi_Name"/><c/></row></grid>
         </band></page>)x");
