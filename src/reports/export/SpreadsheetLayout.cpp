@@ -157,11 +157,12 @@ SpreadsheetSheet SpreadsheetSheetOf(const PreparedDocument& document, std::size_
                 continue;
             }
             // An amount keeps a cell of its own: the text beside it moves
-            // to the next free column.
-            while (!added && column + 1 < edges.size()) {
-                std::tie(at, added) = taken.try_emplace({row, ++column}, sheet.cells.size());
+            // to the next free column, a further one past the last.
+            while (!added) {
+                if (++column == sheet.column_widths.size())
+                    sheet.column_widths.push_back(kLastColumnWidth);
+                std::tie(at, added) = taken.try_emplace({row, column}, sheet.cells.size());
             }
-            if (!added) continue;
             SpreadsheetCell cell;
             cell.row = row;
             cell.column = column;

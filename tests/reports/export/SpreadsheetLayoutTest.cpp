@@ -101,5 +101,21 @@ TEST(SpreadsheetLayout, AnAmountKeepsItsCellWhenAnotherTextStartsThere) {
     EXPECT_EQ(amount->text, "5000");
 }
 
+// Texts that would share the last column with an amount take further
+// columns past it: no text of the sheet is left out.
+TEST(SpreadsheetLayout, EveryTextKeepsACellThoughTheLastColumnIsTaken) {
+    test::SheetFixture sheet;
+    sheet.Text(600, 100, 140, 18, "5000", HAlign::kRight, "ti_1");
+    sheet.Text(600, 100, 140, 18, "6000", HAlign::kRight, "ti_2");
+    sheet.Text(600, 100, 140, 18, "note", HAlign::kRight);
+    const SpreadsheetSheet laid = SpreadsheetSheetOf(sheet.document, 0);
+    std::vector<std::string> texts;
+    for (const SpreadsheetCell& cell : laid.cells) {
+        texts.push_back(cell.text);
+        EXPECT_LT(cell.column, laid.column_widths.size()) << cell.text;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"5000", "6000", "note"}));
+}
+
 }  // namespace
 }  // namespace orvane
