@@ -116,15 +116,19 @@ std::string PrintRaw(std::string_view queue, std::string_view title, std::string
     }
     input.CloseRead();
     output.CloseWrite();
-    WriteAll(input.Write(), bytes);
+    const bool fed = WriteAll(input.Write(), bytes);
     input.CloseWrite();
     std::string said = Trimmed(ReadAll(output.Read()));
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    pid_t waited = 0;
+    do {
+        waited = ::waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw Error(failed + (said.empty() ? "lp refused the job." : said));
     }
+    // a queue that stopped reading before the end did not get the whole job
+    if (!fed) throw Error(failed + "lp did not take the whole job.");
     return said;
 }
 
