@@ -92,7 +92,8 @@ DocumentProperties PropertiesOf(const PreparedDocument& document,
 }  // namespace
 
 std::string ExportTitle(const PreparedDocument& document, const std::filesystem::path& out) {
-    return document.name.empty() ? out.stem().string() : document.name;
+    // the title is Windows-1252, as the document's texts; a file name is UTF-8
+    return document.name.empty() ? Utf8ToAnsi(out.stem().string()) : document.name;
 }
 
 std::span<const ExportFormatInfo> ExportFormats() {

@@ -13,6 +13,7 @@
 #include "FileErrors.h"
 #include "reports/export/SpreadsheetLayout.h"
 #include "reports/export/XlsxLibrary.h"
+#include "xml/AnsiCodePage.h"
 
 namespace orvane {
 namespace {
@@ -140,7 +141,8 @@ bool WriteXlsx(const PreparedDocument& document, const std::filesystem::path& ou
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(Xlsx().workbook_new(out.c_str()));
     if (!workbook) throw UnableToWrite(out, errno);
     lxw_doc_properties info{};
-    info.title = const_cast<char*>(properties.title.c_str());
+    std::string title = AnsiToUtf8(properties.title);
+    info.title = title.data();
     info.author = const_cast<char*>(properties.author.c_str());
     info.subject = const_cast<char*>(properties.subject.c_str());
     Xlsx().workbook_set_properties(workbook.get(), &info);
