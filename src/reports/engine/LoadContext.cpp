@@ -126,6 +126,9 @@ int LoadContext::PictureIndex(std::string_view source, const Element& e) {
     }
     const auto bytes = resources_.Find(source);
     if (!bytes) e.Fail("there is no picture " + std::string(source));
+    // every sheet prints its pictures as PNG, the PDF file too
+    if (!bytes->starts_with("\x89PNG\r\n\x1a\n"))
+        e.Fail("the picture " + std::string(source) + " is not a PNG file");
     pictures.push_back({std::string(source), std::make_shared<const std::string>(*bytes)});
     return static_cast<int>(pictures.size() - 1);
 }

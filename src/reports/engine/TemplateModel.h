@@ -175,7 +175,7 @@ struct RowStyleScript {
 
 struct Picture {
     std::string name;
-    std::shared_ptr<const std::string> bytes;  // the file as stored (PNG, JPEG, BMP)
+    std::shared_ptr<const std::string> bytes;  // the PNG file as stored
 };
 
 enum class PreviewZoom : std::uint8_t { kPageWidth, kActualSize };

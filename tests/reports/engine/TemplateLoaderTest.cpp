@@ -13,9 +13,12 @@ Template Load(std::string_view xml, const ResourceStore& resources = kNoFiles) {
     return LoadTemplate(xml, "test.xml", resources);
 }
 
-std::string LoadError(std::string_view xml) {
+// The start of a PNG file, as a picture's bytes.
+const std::string kPngBytes = "\x89PNG\r\n\x1a\n PNG bytes";
+
+std::string LoadError(std::string_view xml, const ResourceStore& resources = kNoFiles) {
     try {
-        Load(xml);
+        Load(xml, resources);
     } catch (const Error& error) {
         return error.what();
     }
@@ -194,7 +197,8 @@ TEST(TemplateLoader, TableHeadingsTakeTheirOwnSize) {
 TEST(TemplateLoader, ResolvesSubreportsScriptsAndPictures) {
     const test::TempDir dir;
     std::filesystem::create_directories(dir / "artwork");
-    test::WriteFile(dir / "artwork/emblem.png", "PNG bytes");
+    test::WriteFile(dir / "artwork/emblem.png", kPngBytes);
+    test::WriteFile(dir / "artwork/emblem.jpg", "\xFF\xD8\xFF\xE0 JPEG bytes");
     const DirectoryResources resources(dir.Path());
     const Template t = Load(R"(<report datasets="dsPartA_Gen dsDetail">
   <verification after-page="Page1" value='[dsPartA_Gen."IsVerification"]'
@@ -221,7 +225,7 @@ TEST(TemplateLoader, ResolvesSubreportsScriptsAndPictures) {
                             resources);
     const std::vector<TemplateObject>& objects = t.pages[0].bands[0].objects;
     EXPECT_EQ(objects[0].picture, 0);
-    EXPECT_EQ(*t.pictures.at(0).bytes, "PNG bytes");
+    EXPECT_EQ(*t.pictures.at(0).bytes, kPngBytes);
     EXPECT_EQ(objects[1].target_page, 2);
     EXPECT_EQ(objects[2].target_page, 1);
     ASSERT_TRUE(t.verification.has_value());
@@ -229,6 +233,11 @@ TEST(TemplateLoader, ResolvesSubreportsScriptsAndPictures) {
     EXPECT_EQ(t.verification->hidden_footers, std::vector<std::string>{"PageFooter3"});
     ASSERT_EQ(t.row_styles.size(), 1u);
     EXPECT_EQ(t.row_styles[0].amounts, (std::vector<std::string>{"A1", "A2"}));
+    // Sheets print PNG pictures only: another is refused where the template names it.
+    EXPECT_EQ(LoadError(R"(<report><page name="P"><band kind="data" height="1">
+      <picture x="0" y="0" w="1" h="1" src="artwork/emblem.jpg"/></band></page></report>)",
+                        resources),
+              "test.xml, line 2: the picture artwork/emblem.jpg is not a PNG file");
 }
 
 TEST(TemplateLoader, ErrorsNameTheFileAndTheLine) {
