@@ -147,7 +147,11 @@ FittedText FitText(std::string_view text, double width, double height, double si
     // Cut at the last character that fits: the box keeps its padding, so a
     // cut text never runs on into its neighbour.
     for (std::string& line : lines) {
-        while (!line.empty() && metrics.Width(line) > width + kTolerance) line.pop_back();
+        double line_width = metrics.Width(line);
+        while (!line.empty() && line_width > width + kTolerance) {
+            line_width -= metrics.advance[static_cast<unsigned char>(line.back())];
+            line.pop_back();
+        }
     }
     return Fitted(lines, smallest, true);
 }

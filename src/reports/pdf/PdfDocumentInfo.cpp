@@ -8,38 +8,15 @@
 namespace orvane {
 namespace {
 
-// A PDF text string in UTF-16BE with its byte-order mark, written in hex.
+// A PDF text string in UTF-16BE with its byte-order mark, written in hex;
+// every Windows-1252 character is one UTF-16 unit.
 std::string TextString(std::string_view ansi) {
-    const std::string utf8 = AnsiToUtf8(ansi);
-    std::u32string code_points;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1   ? c
-                        : length == 2 ? (c & 0x1F)
-                        : length == 3 ? (c & 0x0F)
-                                      : (c & 0x07);
-        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-            code = (code << 6) |
-                   (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        code_points.push_back(code);
-        i += static_cast<std::size_t>(length);
-    }
     std::string hex = "<FEFF";
     char unit[5];
-    const auto add = [&](unsigned value) {
-        std::snprintf(unit, sizeof unit, "%04X", value & 0xFFFF);
+    for (const char c : ansi) {
+        std::snprintf(unit, sizeof unit, "%04X",
+                      static_cast<unsigned>(AnsiCharacter(static_cast<unsigned char>(c))));
         hex += unit;
-    };
-    for (const char32_t code : code_points) {
-        if (code < 0x10000) {
-            add(static_cast<unsigned>(code));
-        } else {
-            const unsigned rest = static_cast<unsigned>(code) - 0x10000;
-            add(0xD800 + (rest >> 10));
-            add(0xDC00 + (rest & 0x3FF));
-        }
     }
     return hex + ">";
 }
