@@ -30,7 +30,6 @@ char PrinterChar(char c) {
 // One line of a text to print, where it stands on the sheet.
 struct Piece {
     int line = 0;
-    int first_line = 0;  // of its object's box
     int last_line = 0;
     int start = 0;       // column
     int box_end = 0;     // the column after the object's box
@@ -106,7 +105,6 @@ std::vector<Piece> PiecesOf(const PreparedDocument& document, const PreparedPage
             if (first == std::string::npos) continue;
             piece.text = piece.text.substr(first, piece.text.find_last_not_of(' ') + 1 - first);
             piece.line = line_at(line.y);
-            piece.first_line = line_at(object.y);
             piece.last_line = std::max(piece.line, line_at(object.y + object.h - 1));
             piece.box_end = column_at(object.x + object.w);
             const auto length = static_cast<int>(piece.text.size());

@@ -91,10 +91,6 @@ std::string OdfDocumentStart(std::string_view root) {
            " office:version=\"1.2\">\n";
 }
 
-}  // namespace orvane
-
-namespace orvane {
-
 OdfEntry OdfMeta(const DocumentProperties& properties) {
     std::string xml = OdfDocumentStart("office:document-meta") + "<office:meta>\n";
     xml += "<meta:generator>" + Utf8XmlEscaped(properties.author) + "</meta:generator>\n";

@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include "reports/engine/Code39.h"
 #include "reports/export/MarkupText.h"
 #include "reports/export/OdfPackage.h"
 #include "reports/export/SheetDrawing.h"

@@ -10,10 +10,6 @@
 
 namespace orvane {
 
-QString PrintedQtFamily(std::string_view template_family) {
-    return QString::fromStdString(PrintedFamily(template_family));
-}
-
 // fontconfig lists P052 twice (OpenType and Type 1) and names it "P052 [UKWN]"
 // then; loading the OpenType files ourselves gives the plain family.
 void InstallReportFonts() {
@@ -26,7 +22,7 @@ void InstallReportFonts() {
 
 QFont ReportFont(const FontSpec& font_spec) {
     InstallReportFonts();
-    QFont font(PrintedQtFamily(font_spec.family));
+    QFont font(QString::fromStdString(PrintedFamily(font_spec.family)));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size))));
     font.setBold(font_spec.bold);
     font.setItalic(font_spec.italic);

@@ -8,10 +8,6 @@
 
 namespace orvane {
 
-// The family a template family prints with (see PrintedFamily), for the
-// toolkit.
-QString PrintedQtFamily(std::string_view template_family);
-
 // Makes the fonts that the system does not list under their plain family
 // known to the toolkit; done once, before the first report font is made.
 void InstallReportFonts();
