@@ -1,14 +1,13 @@
 #include "app/StagingDirectory.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
 #include "Error.h"
+#include "UserBaseDirectory.h"
 #include "staging/TIniControl.h"
 
 namespace orvane {
@@ -40,17 +39,7 @@ std::filesystem::path ChooseStagingDirectory(const std::filesystem::path& execut
 }
 
 std::filesystem::path PerUserDataDirectory() {
-    const char* data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home != nullptr && data_home[0] == '/')
-        return std::filesystem::path(data_home) / "orvane";
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base;
-    if (home != nullptr && home[0] != '\0') {
-        base = home;
-    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr) {
-        base = user->pw_dir;
-    }
-    return base / ".local/share/orvane";
+    return UserBaseDirectory("XDG_DATA_HOME", ".local/share") / "orvane";
 }
 
 std::filesystem::path DefaultStagingDirectory() {

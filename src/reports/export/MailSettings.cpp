@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "FileErrors.h"
+#include "UserBaseDirectory.h"
 
 namespace orvane {
 namespace {
@@ -56,15 +56,7 @@ bool ReadNumber(std::string_view text, int low, int high, int& number) {
 }  // namespace
 
 std::filesystem::path MailSettingsFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path folder;
-    if (config != nullptr && *config == '/') {
-        folder = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::filesystem::path(home != nullptr ? home : "") / ".config";
-    }
-    return folder / "orvane" / "mail.conf";
+    return UserBaseDirectory("XDG_CONFIG_HOME", ".config") / "orvane" / "mail.conf";
 }
 
 MailSettings ReadMailSettings(const std::filesystem::path& file) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "reports/export/MailSettings.h"
@@ -194,6 +196,48 @@ TEST(MailSettings, AreKeptPrivatelyAndReadBackWhole) {
     EXPECT_EQ(defaults.timeout_seconds, 60);
     EXPECT_TRUE(defaults.starttls);
     EXPECT_EQ(ReadMailSettings(dir / "none.conf").port, 25);
+}
+
+// The settings stand in the desktop's configuration folder, an absolute
+// path whatever the environment says: with HOME unset, the user's home folder
+// comes from the user database.
+TEST(MailSettings, TheFileStandsInTheUsersConfigurationFolder) {
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    const std::optional<std::string> home = saved("HOME"), config = saved("XDG_CONFIG_HOME");
+    struct Case {
+        std::optional<std::string> home, config;
+        std::filesystem::path expected;  // empty: an absolute path in the user's home
+    };
+    const Case cases[] = {
+        {"/home/office", std::nullopt, "/home/office/.config/orvane/mail.conf"},
+        {"/home/office", "/srv/config", "/srv/config/orvane/mail.conf"},
+        {"/home/office", "relative", "/home/office/.config/orvane/mail.conf"},
+        {std::nullopt, std::nullopt, {}},
+        {"", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        set("HOME", c.home);
+        set("XDG_CONFIG_HOME", c.config);
+        const std::filesystem::path file = MailSettingsFile();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(file.is_absolute()) << file;
+            EXPECT_TRUE(file.string().ends_with("/.config/orvane/mail.conf")) << file;
+        } else {
+            EXPECT_EQ(file, c.expected);
+        }
+    }
+    set("HOME", home);
+    set("XDG_CONFIG_HOME", config);
 }
 
 TEST(MailSettings, ServerWithOrWithoutItsPort) {
