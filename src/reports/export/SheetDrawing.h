@@ -4,30 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/engine/ObjectShapes.h"
 #include "reports/engine/PreparedDocument.h"
 
 namespace orvane {
-
-// The shapes that the objects of a sheet draw, in units from the sheet's top
-// left corner, for the writers that draw them with shapes of their own.
-
-struct SheetPoint {
-    double x = 0, y = 0;
-};
-
-struct SheetRect {
-    double x = 0, y = 0, w = 0, h = 0;
-};
-
-// The tick of a ticked check box: a stroke through three points.
-struct Tick {
-    std::array<SheetPoint, 3> points;
-    double pen = 1;  // the stroke's width
-};
-Tick TickOf(const PreparedObject& check_box);
-
-// The bars of a bar code, stretched to its box.
-std::vector<SheetRect> BarcodeBars(const PreparedPage& page, const PreparedObject& barcode);
 
 // The characters of a text printed in letter boxes, each with the left edge
 // of its box (the boxes start at the text's left edge, one `cell` wide each).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/engine/Code39.h"
+#include "reports/engine/ObjectShapes.h"
 #include "reports/pdf/FaceMeasurer.h"
 #include "reports/pdf/PdfFile.h"
 #include "reports/pdf/PdfFonts.h"
@@ -75,7 +75,7 @@ class SheetContent {
                 DrawCheckBox(object);
                 break;
             case PreparedKind::kBarcode:
-                DrawBarcode(page.Text(object), object);
+                DrawBarcode(page, object);
                 break;
             case PreparedKind::kPicture:
                 DrawPicture(object);
@@ -152,27 +152,25 @@ class SheetContent {
         if (object.Has(kFramed)) StrokeRect(object);
         if (!object.Has(kChecked)) return;
         EndPath();
-        const double w = object.w, h = object.h;
+        const Tick tick = TickOf(object);
         out_ += "q ";
         AppendColour(out_, object.colour);
         out_ += "RG ";
-        Number(std::max(1.0, std::min(w, h) / 7));
+        Number(tick.pen);
         out_ += "w 1 J 1 j ";
-        Point(object.x + 0.2 * w, object.y + 0.52 * h);
-        out_ += "m ";
-        Point(object.x + 0.42 * w, object.y + 0.75 * h);
-        out_ += "l ";
-        Point(object.x + 0.8 * w, object.y + 0.25 * h);
-        out_ += "l S Q\n";
+        for (std::size_t i = 0; i < tick.points.size(); ++i) {
+            Point(tick.points[i].x, tick.points[i].y);
+            out_ += i == 0 ? "m " : "l ";
+        }
+        out_ += "S Q\n";
         Forget();
     }
 
-    void DrawBarcode(std::string_view text, const PreparedObject& object) {
+    void DrawBarcode(const PreparedPage& page, const PreparedObject& object) {
         EndPath();
-        const double module = object.w / Code39Width(text);
         UseFill(object.colour);
-        for (const Code39Bar& bar : Code39Bars(text))
-            RectOperands({object.x + bar.x * module, object.y, bar.width * module, object.h});
+        for (const SheetRect& bar : BarcodeBars(page, object))
+            RectOperands({bar.x, bar.y, bar.w, bar.h});
         out_ += "f\n";
     }
 

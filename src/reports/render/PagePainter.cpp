@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/engine/Code39.h"
+#include "reports/engine/ObjectShapes.h"
 #include "reports/render/ReportFonts.h"
 
 namespace orvane {
@@ -223,28 +223,24 @@ void PagePainter::DrawBox(const PreparedObject& object, QPainter& painter) {
 void PagePainter::DrawCheckBox(const PreparedObject& object, QPainter& painter) {
     if (object.Has(kFramed)) Strokes(object.colour, object.pen).rects.append(Box(object));
     if (!object.Has(kChecked)) return;
-    const qreal w = object.w, h = object.h;
-    QPainterPath tick;
-    tick.moveTo(object.x + 0.2 * w, object.y + 0.52 * h);
-    tick.lineTo(object.x + 0.42 * w, object.y + 0.75 * h);
-    tick.lineTo(object.x + 0.8 * w, object.y + 0.25 * h);
+    const Tick tick = TickOf(object);
+    QPainterPath path;
+    path.moveTo(tick.points[0].x, tick.points[0].y);
+    for (std::size_t i = 1; i < tick.points.size(); ++i)
+        path.lineTo(tick.points[i].x, tick.points[i].y);
     painter.save();
-    painter.setPen(QPen(ToQColor(object.colour), std::max<qreal>(1.0, std::min(w, h) / 7),
-                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(tick);
+    painter.setPen(
+        QPen(ToQColor(object.colour), tick.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
     painter.restore();
 }
 
 void PagePainter::DrawBarcode(const PreparedPage& page, const PreparedObject& object,
                               QPainter& painter) {
     Flush(painter);
-    const std::string_view text = page.Text(object);
-    const qreal module = object.w / Code39Width(text);
     const QColor colour = ToQColor(object.colour);
-    for (const Code39Bar& bar : Code39Bars(text)) {
-        painter.fillRect(QRectF(object.x + bar.x * module, object.y, bar.width * module, object.h),
-                         colour);
-    }
+    for (const SheetRect& bar : BarcodeBars(page, object))
+        painter.fillRect(QRectF(bar.x, bar.y, bar.w, bar.h), colour);
 }
 
 void PagePainter::DrawPicture(const PreparedObject& object, QPainter& painter) {
