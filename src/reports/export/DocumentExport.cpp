@@ -40,6 +40,8 @@ constexpr std::array<ExportFormatInfo, 15> kFormats = {{
     {ExportFormat::kRtf, "RTF document", ".rtf", "", false, false},
     {ExportFormat::kPrn, "Dot-matrix text", ".prn", "", false, false},
 }};
+// every format has its line
+static_assert(kFormats.size() == static_cast<std::size_t>(ExportFormat::kPrn) + 1);
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -195,8 +197,13 @@ std::vector<std::filesystem::path> ExportDocument(const PreparedDocument& docume
         case ExportFormat::kPrn:
             WriteText(out, DotMatrixTextOf(document));
             break;
-        default:
-            break;
+        case ExportFormat::kPng:
+        case ExportFormat::kJpeg:
+        case ExportFormat::kBmp:
+        case ExportFormat::kTiff:
+        case ExportFormat::kGif:
+        case ExportFormat::kSvg:
+            break;  // painted above
     }
     if (!finished) return {};
     return files;

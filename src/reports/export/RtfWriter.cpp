@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "reports/engine/TemplateLoader.h"
 #include "reports/export/MarkupText.h"
 #include "reports/export/SheetDrawing.h"
 
@@ -310,13 +311,15 @@ std::optional<std::string> RtfOf(const PreparedDocument& document,
         SheetWriter(document, page, families, colours, body).Write();
         if (!GoOn(progress, i + 1, total)) return std::nullopt;
     }
-    const PreparedPage first =
-        document.pages.empty() ? PreparedPage{793.7, 1122.5, {}, {}} : document.pages.front();
+    // the paper of the first sheet, A4 for a document without sheets
+    const PaperSize paper = document.pages.empty() ? kA4
+                                                   : PaperSize{document.pages.front().width,
+                                                               document.pages.front().height};
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0\n" + FontTable(families) + colours.Table() +
            "{\\info{\\title " + RtfText(properties.title) + "}{\\author " +
            RtfUnicode(properties.author) + "}{\\subject " + RtfUnicode(properties.subject) +
-           "}}\n\\paperw" + std::to_string(Twips(first.width)) + "\\paperh" +
-           std::to_string(Twips(first.height)) + "\\margl0\\margr0\\margt0\\margb0\n" + body +
+           "}}\n\\paperw" + std::to_string(Twips(paper.width)) + "\\paperh" +
+           std::to_string(Twips(paper.height)) + "\\margl0\\margr0\\margt0\\margb0\n" + body +
            "}\n";
 }
 
