@@ -22,8 +22,7 @@ class Styles {
     std::string Row(double height) { return Named(rows_, OdfLength(height), "ro"); }
 
     std::string Cell(const SpreadsheetCell& cell) {
-        const int decimals = cell.amount ? cell.amount->decimals : -1;
-        const auto key = std::make_tuple(cell.font, cell.align, cell.colour, decimals);
+        const SpreadsheetCell::Look key = cell.LookOf();
         const auto found = cells_.find(key);
         if (found != cells_.end()) return found->second;
         std::string name = "ce" + std::to_string(cells_.size());
@@ -81,7 +80,7 @@ class Styles {
 
     const PreparedDocument& document_;
     std::map<std::string, std::string> columns_, rows_;  // size -> style name
-    std::map<std::tuple<std::uint16_t, HAlign, Colour, int>, std::string> cells_;
+    std::map<SpreadsheetCell::Look, std::string> cells_;
 };
 
 std::string EmptyCells(std::size_t count) {

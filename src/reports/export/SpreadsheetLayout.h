@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reports/engine/PreparedDocument.h"
@@ -35,6 +36,11 @@ struct SpreadsheetCell {
     HAlign align = HAlign::kLeft;
     std::uint16_t font = 0;  // index into the document's fonts
     Colour colour = kBlack;
+
+    // What makes the cell look as it does, a style or format of its own:
+    // font, alignment, colour and, for amounts, the decimals shown (-1 for texts).
+    using Look = std::tuple<std::uint16_t, HAlign, Colour, int>;
+    Look LookOf() const { return {font, align, colour, amount ? amount->decimals : -1}; }
 };
 
 // A printed sheet as rows and columns: one row per line of text on the

@@ -62,8 +62,7 @@ class Formats {
         : workbook_(workbook), document_(document) {}
 
     lxw_format* Of(const SpreadsheetCell& cell) {
-        const int decimals = cell.amount ? cell.amount->decimals : -1;
-        const auto key = std::make_tuple(cell.font, cell.align, cell.colour, decimals);
+        const SpreadsheetCell::Look key = cell.LookOf();
         const auto found = formats_.find(key);
         if (found != formats_.end()) return found->second;
         lxw_format* format = Xlsx().workbook_add_format(workbook_);
@@ -81,6 +80,7 @@ class Formats {
         Xlsx().format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
         // Amounts show as printed: all their digits, no grouping; other
         // texts stay texts when edited.
+        const int decimals = std::get<3>(key);
         const std::string number_format = decimals < 0    ? "@"
                                           : decimals == 0 ? "0"
                                                           : "0." + std::string(decimals, '0');
@@ -92,7 +92,7 @@ class Formats {
   private:
     lxw_workbook* workbook_;
     const PreparedDocument& document_;
-    std::map<std::tuple<std::uint16_t, HAlign, Colour, int>, lxw_format*> formats_;
+    std::map<SpreadsheetCell::Look, lxw_format*> formats_;
 };
 
 void AddSheet(lxw_workbook* workbook, Formats& formats, const PreparedDocument& document,
