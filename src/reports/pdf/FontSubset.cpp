@@ -73,6 +73,7 @@ FontSubset FontSubsetter::Cut(std::span<const std::uint32_t> glyphs,
     const auto kept = cuts_.find(key);
     if (kept != cuts_.end()) return kept->second;
     FontSubset cut = CutAfresh(glyphs, characters);
+    cut.deflated = std::make_shared<const std::string>(deflate_(cut.bytes));
     if (cuts_.size() >= kKeptCuts) cuts_.clear();
     cuts_.emplace(std::move(key), cut);
     return cut;

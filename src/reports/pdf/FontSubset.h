@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "reports/pdf/PdfFile.h"
+
 namespace orvane {
 
 // A font cut down to some glyphs of a face, for embedding in a document.
@@ -22,6 +24,9 @@ struct FontSubset {
     std::vector<std::uint32_t> face_glyphs;
     // The glyph of the cut that each asked-for glyph became, in their order.
     std::vector<std::uint32_t> glyphs;
+    // The bytes deflated, as a PDF file embeds them: made once with the cut,
+    // shared by every document that embeds it.
+    std::shared_ptr<const std::string> deflated;
 };
 
 // Cuts one font file (read once) with the font library's subsetter. Keeps
@@ -51,6 +56,7 @@ class FontSubsetter {
     std::string file_;
     std::unique_ptr<HarfBuzz> harf_buzz_;
     mutable std::map<CutKey, FontSubset> cuts_;
+    mutable Deflater deflate_;
 };
 
 }  // namespace orvane

@@ -27,12 +27,19 @@ int PdfFile::Add(std::string body) {
 }
 
 int PdfFile::AddStream(std::string_view entries, std::string_view data, bool compress) {
-    const std::string deflated = compress ? deflate_(data) : std::string();
-    const std::string_view written = compress ? std::string_view(deflated) : data;
+    if (compress) return AddDeflatedStream(entries, deflate_(data));
+    return AddStreamObject(entries, data, false);
+}
+
+int PdfFile::AddDeflatedStream(std::string_view entries, std::string_view deflated) {
+    return AddStreamObject(entries, deflated, true);
+}
+
+int PdfFile::AddStreamObject(std::string_view entries, std::string_view written, bool deflated) {
     std::string body = "<<";
     body += entries;
     body += "/Length " + std::to_string(written.size());
-    if (compress) body += "/Filter/FlateDecode";
+    if (deflated) body += "/Filter/FlateDecode";
     body += ">>\nstream\n";
     body += written;
     body += "\nendstream";

@@ -37,12 +37,16 @@ class PdfFile {
     // A stream object: `entries` are the dictionary's own entries besides
     // its length and filter. Deflated when `compress`.
     int AddStream(std::string_view entries, std::string_view data, bool compress = true);
+    // A stream object of data deflated already.
+    int AddDeflatedStream(std::string_view entries, std::string_view deflated);
 
     // The whole file, with `root` as its catalogue and `info` as its
     // information dictionary.
     std::string Bytes(int root, int info) const;
 
   private:
+    int AddStreamObject(std::string_view entries, std::string_view written, bool deflated);
+
     std::vector<std::string> bodies_;
     Deflater deflate_;
 };

@@ -69,22 +69,23 @@ PdfFonts::PdfFonts(const PreparedDocument& document, const FaceMeasurer& faces) 
         }
         face_of_font_.push_back(static_cast<std::size_t>(found - faces_.begin()));
     }
-    // The characters each face prints, in the order first printed; control
-    // characters leave room but print nothing.
+    // The characters each face prints, in code page order, so that the same
+    // characters make the same cut whatever order they print in (a batch cuts
+    // a face once for them); control characters leave room but print nothing.
     std::vector<std::array<bool, 256>> seen(faces_.size());
     for (const PreparedPage& page : document.pages) {
         for (const PreparedObject& object : page.objects) {
             if (object.kind != PreparedKind::kText) continue;
-            const std::size_t at = face_of_font_.at(object.font);
-            for (const char c : page.Text(object)) {
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte < ' ' || seen[at][byte]) continue;
-                seen[at][byte] = true;
-                faces_[at].printed.push_back(byte);
-            }
+            std::array<bool, 256>& face_seen = seen[face_of_font_.at(object.font)];
+            for (const char c : page.Text(object)) face_seen[static_cast<unsigned char>(c)] = true;
         }
     }
-    for (Face& face : faces_) Cut(face);
+    for (std::size_t at = 0; at < faces_.size(); ++at) {
+        for (unsigned byte = ' '; byte < 256; ++byte) {
+            if (seen[at][byte]) faces_[at].printed.push_back(static_cast<unsigned char>(byte));
+        }
+        Cut(faces_[at]);
+    }
 }
 
 void PdfFonts::Cut(Face& face) const {
@@ -108,7 +109,7 @@ void PdfFonts::Cut(Face& face) const {
         if (face.face->Glyphs()[byte] == 0) continue;
         const auto code = static_cast<std::uint16_t>(face.subset.glyphs[next++]);
         face.code_of[byte] = code;
-        // A glyph that prints several characters stands for the first printed.
+        // A glyph that prints several characters stands for the first of them.
         if (face.characters[code] == 0) face.characters[code] = AnsiCharacter(byte);
     }
 }
@@ -150,9 +151,9 @@ std::string PdfFonts::WriteFace(PdfFile& file, const Face& face) const {
     };
     const bool cff = face.subset.cff;
     const int font_file =
-        file.AddStream(cff ? std::string("/Subtype/CIDFontType0C")
-                           : "/Length1 " + std::to_string(face.subset.bytes.size()),
-                       face.subset.bytes);
+        file.AddDeflatedStream(cff ? std::string("/Subtype/CIDFontType0C")
+                                   : "/Length1 " + std::to_string(face.subset.bytes.size()),
+                               *face.subset.deflated);
     const FaceHeights heights = source.HeightsAt(units);
     const FaceBox box = source.BoundingBox();
     const int flags = 4 | (source.Italic() ? 64 : 0);  // symbolic: the codes are glyphs

@@ -40,7 +40,7 @@ class PdfFonts {
     struct Face {
         const ReportFace* face = nullptr;
         std::string resource;
-        std::vector<unsigned char> printed;        // characters, in the order first printed
+        std::vector<unsigned char> printed;        // characters, in code page order
         std::array<std::uint16_t, 256> code_of{};  // of each character; 0: none
         FontSubset subset;                         // the cut, its glyphs are the codes
         std::vector<char32_t> characters;          // of each code; 0: none
