@@ -61,6 +61,14 @@ struct PreparedPage {
     std::string_view Text(const PreparedObject& object) const {
         return std::string_view(text).substr(object.text_offset, object.text_length);
     }
+
+    // Gives an object of the sheet a new text (Windows-1252), put at the end
+    // of the sheet's texts; the old one stays there unused.
+    void SetText(PreparedObject& object, std::string_view new_text) {
+        object.text_offset = static_cast<std::uint32_t>(text.size());
+        object.text_length = static_cast<std::uint32_t>(new_text.size());
+        text += new_text;
+    }
 };
 
 // A text too large for its box even at its smallest size, printed cut at the

@@ -647,13 +647,7 @@ void PreviewDialog::FinishEdit(bool keep) {
     view_->setFocus();
     if (!keep || editor->text() == shown_) return;
     PreparedPage& sheet = document_.pages.at(static_cast<std::size_t>(edited_page_));
-    PreparedObject& object = sheet.objects.at(edited_object_);
-    const std::string text = Utf8ToAnsi(editor->text().toStdString());
-    // The new text goes to the end of the sheet's texts; the old one stays
-    // there unused.
-    object.text_offset = static_cast<std::uint32_t>(sheet.text.size());
-    object.text_length = static_cast<std::uint32_t>(text.size());
-    sheet.text += text;
+    sheet.SetText(sheet.objects.at(edited_object_), Utf8ToAnsi(editor->text().toStdString()));
     view_->Repaint(edited_page_);
     if (thumbnail_painter_ && edited_page_ < next_thumbnail_) {
         thumbnails_->item(edited_page_)
