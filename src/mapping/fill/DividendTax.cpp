@@ -40,16 +40,13 @@ constexpr NumberedTable kPayments{"SCHEDULE-DDTP", "ITRForm:TaxPayment", kChalla
 
 void FillScheduleDDT(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleDDT");
-    if (WriteNumberedTable(ini, schedule, kDeclarations, nullptr) == 0)
-        WritePlaceholderRow(ini, kDeclarations.section);
+    WriteTableOrPlaceholder(ini, schedule, kDeclarations, nullptr);
     if (schedule) WriteRows(ini, context, "SCHEDULE-MAT", schedule, kDividendTaxPaid);
 }
 
 void FillScheduleDDTP(TIniControl& ini, ReturnContext& context) {
     const XmlNode payments = FindChild(context.FormElement(), "ITRForm:ScheduleDDTP");
-    if (WriteNumberedTable(ini, payments, kPayments, &context.ScheduleTotals) == 0) {
-        WritePlaceholderRow(ini, kPayments.section);
-    }
+    WriteTableOrPlaceholder(ini, payments, kPayments, &context.ScheduleTotals);
 }
 
 }  // namespace orvane

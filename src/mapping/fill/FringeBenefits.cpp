@@ -103,9 +103,7 @@ void FillScheduleFBI(TIniControl& ini, const ReturnContext& context) {
 
 void FillScheduleFBT(TIniControl& ini, ReturnContext& context) {
     const XmlNode payments = FindChild(context.FormElement(), "ITRForm:ScheduleFBT");
-    if (WriteNumberedTable(ini, payments, kPayments, &context.ScheduleTotals) == 0) {
-        WritePlaceholderRow(ini, kPayments.section);
-    }
+    WriteTableOrPlaceholder(ini, payments, kPayments, &context.ScheduleTotals);
 }
 
 }  // namespace orvane

@@ -57,4 +57,10 @@ void WritePlaceholderRow(TIniControl& ini, std::string_view section) {
     ini.WriteValue(RowSection(section, 1), "SrNo", ".");
 }
 
+void WriteTableOrPlaceholder(TIniControl& ini, XmlNode parent, const NumberedTable& table,
+                             ScheduleTotals* totals) {
+    if (WriteNumberedTable(ini, parent, table, totals) == 0)
+        WritePlaceholderRow(ini, table.section);
+}
+
 }  // namespace orvane

@@ -60,6 +60,11 @@ int WriteNumberedTable(TIniControl& ini, XmlNode parent, const NumberedTable& ta
 // one empty line.
 void WritePlaceholderRow(TIniControl& ini, std::string_view section);
 
+// Writes the table as WriteNumberedTable does, or its placeholder row where
+// it has no row.
+void WriteTableOrPlaceholder(TIniControl& ini, XmlNode parent, const NumberedTable& table,
+                             ScheduleTotals* totals);
+
 // The columns of a tax payment (challan), below ITRForm:TaxPayment, with the
 // amount added into `slot`.
 constexpr std::array<TableColumn, 5> ChallanColumns(int slot) {

@@ -36,9 +36,7 @@ constexpr NumberedTable kFirmIncomes{
 void FillScheduleIFAndBPA(TIniControl& ini, ReturnContext& context) {
     // A present schedule of firms without rows prints one empty line.
     if (const XmlNode firms = FindChild(context.FormElement(), "ITRForm:ScheduleIF")) {
-        if (WriteNumberedTable(ini, firms, kFirms, &context.ScheduleTotals) == 0) {
-            WritePlaceholderRow(ini, kFirms.section);
-        }
+        WriteTableOrPlaceholder(ini, firms, kFirms, &context.ScheduleTotals);
     }
     if (context.FormCode == 3) {
         const XmlNode incomes = FindChild(context.FormElement(), "ITRForm:ScheduleBPA");

@@ -22,9 +22,7 @@ constexpr NumberedTable kPartners{"PART-A-PARTNERS", "ITRForm:PartnerOrMemberInf
 
 void FillPartners(TIniControl& ini, const ReturnContext& context) {
     const XmlNode general = FindChild(context.FormElement(), "ITRForm:PartA_GEN2");
-    if (WriteNumberedTable(ini, general, kPartners, nullptr) == 0) {
-        WritePlaceholderRow(ini, kPartners.section);
-    }
+    WriteTableOrPlaceholder(ini, general, kPartners, nullptr);
 }
 
 }  // namespace orvane

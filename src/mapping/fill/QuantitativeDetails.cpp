@@ -65,8 +65,7 @@ constexpr ItemTable kTables[] = {
 void FillPartAQD(TIniControl& ini, const ReturnContext& context) {
     const XmlNode details = FindChild(context.FormElement(), "ITRForm:PARTA_QD");
     for (const ItemTable& items : kTables) {
-        if (WriteNumberedTable(ini, FindPath(details, items.path), items.table, nullptr) == 0)
-            WritePlaceholderRow(ini, items.table.section);
+        WriteTableOrPlaceholder(ini, FindPath(details, items.path), items.table, nullptr);
     }
 }
 

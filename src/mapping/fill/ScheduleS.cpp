@@ -33,8 +33,7 @@ constexpr NumberedTable kEmployers{"SCHEDULE-S", "ITRForm:Salaries", kEmployerCo
 
 void FillScheduleS(TIniControl& ini, const ReturnContext& context) {
     const XmlNode schedule = FindChild(context.FormElement(), "ITRForm:ScheduleS");
-    if (WriteNumberedTable(ini, schedule, kEmployers, nullptr) == 0)
-        WritePlaceholderRow(ini, kEmployers.section);
+    WriteTableOrPlaceholder(ini, schedule, kEmployers, nullptr);
 }
 
 }  // namespace orvane

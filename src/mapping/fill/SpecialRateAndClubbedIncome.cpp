@@ -33,9 +33,7 @@ constexpr NumberedTable kSpecialRates{
 void WriteSchedule(TIniControl& ini, const ReturnContext& context, std::string_view schedule,
                    const NumberedTable& table, ScheduleTotals* totals) {
     const XmlNode element = FindChild(context.FormElement(), schedule);
-    if (element && WriteNumberedTable(ini, element, table, totals) == 0) {
-        WritePlaceholderRow(ini, table.section);
-    }
+    if (element) WriteTableOrPlaceholder(ini, element, table, totals);
 }
 
 }  // namespace
