@@ -153,27 +153,35 @@ inline std::vector<std::string> PrintedForms(const FiledValue& filed,
 }
 
 // The texts of the sheets as the paper shows them, normalised: a value cut at
-// its box is left out, and letter boxes keep only the letters they have boxes for.
+// its box is left out, and letter boxes keep only the letters they have boxes
+// for. A cut text prints the part of it that fits, its lines broken where the
+// box had room: the first text of its sheet that prints its field and begins
+// it stands for it.
 inline std::vector<std::string> PrintedTexts(const PreparedDocument& document) {
-    std::multimap<std::pair<std::size_t, std::string>, int> cut;
-    for (const CutText& text : document.cut_texts) cut.emplace(std::pair{text.sheet, text.text}, 0);
+    std::multimap<std::size_t, const CutText*> cut;  // by sheet, from 1
+    for (const CutText& text : document.cut_texts) cut.emplace(text.sheet, &text);
     std::vector<std::string> texts;
     for (std::size_t sheet = 0; sheet < document.pages.size(); ++sheet) {
         const PreparedPage& page = document.pages[sheet];
         for (const PreparedObject& object : page.objects) {
             if (object.kind != PreparedKind::kText) continue;
             std::string text(page.Text(object));
-            const auto was_cut = cut.find({sheet + 1, text});
-            if (was_cut != cut.end()) {
+            std::string printed = Normalised(text);
+            const auto [first, last] = cut.equal_range(sheet + 1);
+            const auto was_cut = std::find_if(first, last, [&](const auto& at) {
+                const CutText& whole = *at.second;
+                return !printed.empty() && whole.field == document.FieldOf(object) &&
+                       Normalised(whole.text).starts_with(printed);
+            });
+            if (was_cut != last) {
                 cut.erase(was_cut);
                 continue;
             }
             if (object.cell > 0) {
                 const auto boxes = static_cast<std::size_t>(object.w / object.cell + 0.5);
-                if (text.size() > boxes) text.resize(boxes);
+                if (text.size() > boxes) printed = Normalised(text.substr(0, boxes));
             }
-            std::string normalised = Normalised(text);
-            if (!normalised.empty()) texts.push_back(std::move(normalised));
+            if (!printed.empty()) texts.push_back(std::move(printed));
         }
     }
     return texts;
