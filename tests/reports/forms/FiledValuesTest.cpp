@@ -17,6 +17,7 @@
 #include "support/FiledValues.h"
 #include "support/PrintedForms.h"
 #include "support/SheetFixture.h"
+#include "support/StagingFiles.h"
 #include "support/TempDir.h"
 #include "xml/Lookups.h"
 
@@ -211,7 +212,7 @@ TEST(FiledValues, EveryValueFiledPrintsWhereTheFormOfItsYearHasAPlace) {
         const std::string store = StoreName(context.FormCode);
         const test::TempDir dir;
         const PreparedDocument document =
-            test::BuildStaged(test::Stage(dir, fixture), store, context.AssessmentYear);
+            test::BuildStaged(test::StageFixture(fixture, dir), store, context.AssessmentYear);
         std::string report;
         for (const test::Shortfall& s :
              test::ValuesNotPrinted(ValuesWithAPlace(context, used), context, document)) {
@@ -242,7 +243,7 @@ TEST(FiledValues, TheCheckFindsTheValuesTheSheetsLeaveOut) {
         return elements;
     };
     const test::TempDir dir;
-    const std::filesystem::path staging = test::Stage(dir, fixture);
+    const std::filesystem::path staging = test::StageFixture(fixture, dir);
     EXPECT_EQ(missing(staging), std::set<std::string>{});
 
     std::string text = test::ReadFile(staging);
