@@ -179,12 +179,11 @@ inline std::string Lowered(std::string text) {
 }
 
 // The fields of a return's values that its printed form cuts or squeezes,
-// lower-cased, each once.
-inline std::set<std::string> CutFields(const std::string& fixture, const std::string& form,
-                                       int year) {
-    const TempDir dir;
+// lower-cased, each once: of the return of that form code and year that
+// RunForm printed last with the staging folder `dir`.
+inline std::set<std::string> CutFields(const TempDir& dir, const std::string& form, int year) {
     std::set<std::string> fields;
-    for (const CutText& cut : BuildStaged(Stage(dir, fixture), form, year).cut_texts)
+    for (const CutText& cut : BuildStaged(dir / StagingFileName(form, year), form, year).cut_texts)
         fields.insert(Lowered(cut.field));
     return fields;
 }
