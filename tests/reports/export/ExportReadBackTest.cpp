@@ -139,7 +139,8 @@ TEST_P(SpreadsheetReadBack, AmountsAreTheStagedNumbersAndCodesStayTexts) {
         std::string code = staged.at(key);
         std::erase(code, ' ');
         EXPECT_TRUE(texts.contains(code)) << key << " " << code;
-        EXPECT_FALSE(xlsx_numbers.contains(*Number(code))) << key << " " << code;
+        const auto number = Number(code);
+        EXPECT_FALSE(number && xlsx_numbers.contains(*number)) << key << " " << code;
     }
 }
 
