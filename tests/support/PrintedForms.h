@@ -389,6 +389,17 @@ inline std::vector<double> SheetFills(const PreparedDocument& document) {
     return fills;
 }
 
+// The schedule or Part that a text names by starting with its name
+// ("Schedule-HP", "SCH TDS1", "PART A-BS", "Part-B-TTI"), as "HP", "TDS1",
+// "A-BS", "B-TTI"; empty for any other text.
+inline std::string ScheduleNamed(std::string_view text) {
+    static const std::regex kName(
+        R"(^ *(?:Schedule|SCHEDULE|Sch|SCH|Part|PART)[ -]([A-Z0-9][A-Za-z0-9&/]*(?:-[A-Z0-9][A-Za-z0-9&/]*)*))");
+    std::match_results<std::string_view::const_iterator> name;
+    if (!std::regex_search(text.begin(), text.end(), name, kName)) return {};
+    return name[1].str();
+}
+
 // The opening comment of a template file, as it stands in the templates folder.
 inline std::string OpeningComment(std::string_view template_file) {
     const std::string text(EmbeddedResources().Find(template_file).value_or(""));
@@ -402,37 +413,28 @@ inline std::string OpeningComment(std::string_view template_file) {
 // ("sheet 7 (35 %)"): a form does not leave a sheet half empty between two
 // others. Only where the department's form has it so may one be, and then
 // the template's opening comment says so, "less than half full", naming the
-// schedule the sheet holds (the first schedule whose title the sheet prints).
+// schedule the sheet holds (the first schedule or Part whose title the sheet
+// prints, read line by line from the top).
 inline std::vector<std::string> SheetsLessThanHalfFull(const PreparedDocument& document,
                                                        std::string_view template_file) {
-    static const std::regex kTitle(R"((?:Schedule|SCHEDULE|Sch|SCH)[ -]([A-Z0-9][A-Za-z0-9-]*))");
-    const std::string comment = OpeningComment(template_file);
     const std::vector<double> fills = SheetFills(document);
-    const std::vector<std::string> texts = SheetTexts(document);
     std::vector<std::string> found;
     for (std::size_t sheet = 1; sheet + 1 < fills.size(); ++sheet) {
         if (fills[sheet] >= 0.5) continue;
-        std::smatch title;
+        std::string title;
+        for (const SheetTextLine& line : SheetTextLines(document.pages[sheet], document)) {
+            for (const SheetTextLine::Cell& cell : line.cells)
+                if (title.empty()) title = ScheduleNamed(cell.text);
+        }
+        const std::string comment = OpeningComment(template_file);
         const bool named = comment.find("less than half full") != std::string::npos &&
-                           std::regex_search(texts[sheet], title, kTitle) &&
-                           comment.find(title[1].str()) != std::string::npos;
+                           !title.empty() && comment.find(title) != std::string::npos;
         if (!named) {
             found.push_back("sheet " + std::to_string(sheet + 1) + " (" +
                             std::to_string(static_cast<int>(fills[sheet] * 100)) + " %)");
         }
     }
     return found;
-}
-
-// The schedule or Part that a text names by starting with its name
-// ("Schedule-HP", "SCH TDS1", "PART A-BS", "Part-B-TTI"), as "HP", "TDS1",
-// "A-BS", "B-TTI"; empty for any other text.
-inline std::string ScheduleNamed(std::string_view text) {
-    static const std::regex kName(
-        R"(^ *(?:Schedule|SCHEDULE|Sch|SCH|Part|PART)[ -]([A-Z0-9][A-Za-z0-9&/]*(?:-[A-Z0-9][A-Za-z0-9&/]*)*))");
-    std::match_results<std::string_view::const_iterator> name;
-    if (!std::regex_search(text.begin(), text.end(), name, kName)) return {};
-    return name[1].str();
 }
 
 // The sheets, but the first, that do not begin with a title ("sheet 12
