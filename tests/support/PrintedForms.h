@@ -108,16 +108,19 @@ inline const ReportFormClass& FormClass(const std::string& form, int year) {
     return *FindReportFormClass(SelectReport(form, year)->report_class);
 }
 
+// The entry of the template that prints the form of a form code and year.
+inline const TemplateEntry& TemplateEntryOf(const std::string& form, int year) {
+    return *FindTemplate(FormClass(form, year), SelectReport(form, year)->component);
+}
+
 // The file of the template that prints the form of a form code and year.
 inline std::string_view TemplateFileOf(const std::string& form, int year) {
-    return FindTemplate(FormClass(form, year), SelectReport(form, year)->component)->file;
+    return TemplateEntryOf(form, year).file;
 }
 
 // The template that prints the form of a form code and year.
 inline Template FormTemplate(const std::string& form, int year) {
-    const ReportChoice choice = *SelectReport(form, year);
-    return LoadTemplateFile(EmbeddedResources(),
-                            FindTemplate(FormClass(form, year), choice.component)->file);
+    return LoadTemplateFile(EmbeddedResources(), TemplateFileOf(form, year));
 }
 
 // The sheets of a laid-out form as the text export reads them: a line of the
@@ -248,11 +251,9 @@ inline bool NamedAmong(const std::string& key, const std::set<std::string>& name
 // dataset ("dsschedule_fbt.*"). Returns the number of keys checked.
 inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::string& form, int year,
                                      const std::set<std::string>& unprinted) {
-    const ReportChoice choice = *SelectReport(form, year);
-    const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-    const TemplateEntry& template_file = *FindTemplate(form_class, choice.component);
-    const Template report = LoadTemplateFile(EmbeddedResources(), template_file.file);
-    EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(template_file.pages));
+    const ReportFormClass& form_class = FormClass(form, year);
+    const Template report = FormTemplate(form, year);
+    EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(TemplateEntryOf(form, year).pages));
     const std::set<DatasetField> read = FieldsRead(report);
 
     const TempDir dir;
