@@ -31,12 +31,7 @@ namespace orvane::test {
 
 // The sheets of a PDF as pdftotext lays them out, one string per sheet.
 inline std::vector<std::string> PdfSheets(const std::filesystem::path& pdf) {
-    const std::string text = Shell("pdftotext -layout " + ShellQuoted(pdf.string()) + " -");
-    std::vector<std::string> sheets;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        sheets.push_back(text.substr(start, end - start));
-    return sheets;
+    return Pages(Shell("pdftotext -layout " + ShellQuoted(pdf.string()) + " -"));
 }
 
 inline std::size_t Count(const std::string& text, const std::string& part) {

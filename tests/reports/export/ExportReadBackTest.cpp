@@ -263,11 +263,8 @@ TEST_F(DocumentReadBack, DotMatrixTextHasItsPagesLinesAndColumns) {
     const std::string text = test::ReadFile(Print(".prn"));
     const int sheets = Sheets();
     EXPECT_EQ(test::Count(text, "\f"), static_cast<std::size_t>(sheets));
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        pages.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size());  // the last sheet ends with its form feed
+    EXPECT_TRUE(text.ends_with('\f'));  // the last sheet ends with its form feed
+    const std::vector<std::string> pages = test::Pages(text);
     std::set<std::size_t> salary_ends;
     for (const std::string& page : pages) {
         const std::vector<std::string> lines = test::SplitLines(page, "\r\n");
