@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/Conversions.h"
 #include "convert/StateName.h"
 #include "mapping/ReturnContext.h"
 #include "reports/engine/PreparedDocument.h"
@@ -76,11 +77,9 @@ inline std::vector<FiledValue> FiledValues(const ReturnContext& context) {
         }
         const bool leaf = count.empty();
         if (!leaf || path.empty()) return;
-        std::string text = ElementText(node);
-        const auto first = text.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos) return;
-        text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-        values.push_back({path, text});
+        const std::string text = ElementText(node);
+        const std::string_view trimmed = TrimBlanks(text);
+        if (!trimmed.empty()) values.push_back({path, std::string(trimmed)});
     };
     walk(walk, context.FormElement(), "");
     return values;
