@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/Conversions.h"
 #include "convert/StateName.h"
 #include "mapping/ReturnContext.h"
 #include "reports/engine/PreparedDocument.h"
@@ -76,11 +77,9 @@ inline std::vector<FiledValue> FiledValues(const ReturnContext& context) {
         }
         const bool leaf = count.empty();
         if (!leaf || path.empty()) return;
-        std::string text = ElementText(node);
-        const auto first = text.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos) return;
-        text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-        values.push_back({path, text});
+        const std::string text = ElementText(node);
+        const std::string_view trimmed = TrimBlanks(text);
+        if (!trimmed.empty()) values.push_back({path, std::string(trimmed)});
     };
     walk(walk, context.FormElement(), "");
     return values;
@@ -152,28 +151,43 @@ inline std::vector<std::string> PrintedForms(const FiledValue& filed,
     return forms;
 }
 
-// The texts of the sheets as the paper shows them, normalised: a value cut at
-// its box is left out, and letter boxes keep only the letters they have boxes for.
-inline std::vector<std::string> PrintedTexts(const PreparedDocument& document) {
-    std::multimap<std::pair<std::size_t, std::string>, int> cut;
-    for (const CutText& text : document.cut_texts) cut.emplace(std::pair{text.sheet, text.text}, 0);
-    std::vector<std::string> texts;
+// The texts of the sheets as the paper shows them, normalised, each with its
+// copy without blanks: a value cut at its box is left out, and letter boxes
+// keep only the letters they have boxes for. A cut text prints the part of it
+// that fits, its lines broken where the box had room: the first text of its
+// sheet that prints its field and begins it stands for it.
+struct PrintedText {
+    std::string text;
+    std::string without_blanks;
+};
+
+inline std::vector<PrintedText> PrintedTexts(const PreparedDocument& document) {
+    std::multimap<std::size_t, const CutText*> cut;  // by sheet, from 1
+    for (const CutText& text : document.cut_texts) cut.emplace(text.sheet, &text);
+    std::vector<PrintedText> texts;
     for (std::size_t sheet = 0; sheet < document.pages.size(); ++sheet) {
         const PreparedPage& page = document.pages[sheet];
         for (const PreparedObject& object : page.objects) {
             if (object.kind != PreparedKind::kText) continue;
             std::string text(page.Text(object));
-            const auto was_cut = cut.find({sheet + 1, text});
-            if (was_cut != cut.end()) {
+            std::string printed = Normalised(text);
+            const auto [first, last] = cut.equal_range(sheet + 1);
+            const auto was_cut = std::find_if(first, last, [&](const auto& at) {
+                const CutText& whole = *at.second;
+                return !printed.empty() && whole.field == document.FieldOf(object) &&
+                       Normalised(whole.text).starts_with(printed);
+            });
+            if (was_cut != last) {
                 cut.erase(was_cut);
                 continue;
             }
             if (object.cell > 0) {
                 const auto boxes = static_cast<std::size_t>(object.w / object.cell + 0.5);
-                if (text.size() > boxes) text.resize(boxes);
+                if (text.size() > boxes) printed = Normalised(text.substr(0, boxes));
             }
-            std::string normalised = Normalised(text);
-            if (!normalised.empty()) texts.push_back(std::move(normalised));
+            if (printed.empty()) continue;
+            std::string without_blanks = WithoutBlanks(printed);
+            texts.push_back({std::move(printed), std::move(without_blanks)});
         }
     }
     return texts;
@@ -183,12 +197,15 @@ inline bool IsWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
-// How many times a printed text shows a value: once when it is the value
-// (letter spacing aside), else once for every place where the value stands in
-// it as a whole word or number (a name in the verification, an address with
-// its city).
-inline int Occurrences(const std::string& text, const std::string& form) {
-    if (text == form || WithoutBlanks(text) == WithoutBlanks(form)) return 1;
+// How many times a printed text shows a value's form (`form`, and
+// `form_without_blanks` the same without its blanks): once when it is the
+// value (letter spacing aside), else once for every place where the value
+// stands in it as a whole word or number (a name in the verification, an
+// address with its city).
+inline int Occurrences(const PrintedText& printed, const std::string& form,
+                       const std::string& form_without_blanks) {
+    const std::string& text = printed.text;
+    if (text == form || printed.without_blanks == form_without_blanks) return 1;
     int count = 0;
     for (auto at = text.find(form); at != std::string::npos; at = text.find(form, at + 1)) {
         const bool starts = at == 0 || !IsWordCharacter(text[at - 1]) || !IsWordCharacter(form[0]);
@@ -212,16 +229,22 @@ struct Shortfall {
 inline std::vector<Shortfall> ValuesNotPrinted(std::span<const FiledValue> values,
                                                const ReturnContext& context,
                                                const PreparedDocument& document) {
-    const std::vector<std::string> texts = PrintedTexts(document);
+    const std::vector<PrintedText> texts = PrintedTexts(document);
     std::map<std::vector<std::string>, std::vector<std::size_t>> by_forms;
     for (std::size_t i = 0; i < values.size(); ++i)
         by_forms[PrintedForms(values[i], context)].push_back(i);
     std::vector<std::pair<std::size_t, Shortfall>> shortfalls;
     for (const auto& [forms, holders] : by_forms) {
+        std::vector<std::string> forms_without_blanks;
+        for (const std::string& form : forms) forms_without_blanks.push_back(WithoutBlanks(form));
+        // Counted until the value is found as often as it is filed: the
+        // count is told only when it falls short.
+        const int needed = static_cast<int>(holders.size());
         int printed = 0;
-        for (const std::string& text : texts)
-            for (const std::string& form : forms) printed += Occurrences(text, form);
-        if (printed >= static_cast<int>(holders.size())) continue;
+        for (std::size_t t = 0; t < texts.size() && printed < needed; ++t)
+            for (std::size_t f = 0; f < forms.size(); ++f)
+                printed += Occurrences(texts[t], forms[f], forms_without_blanks[f]);
+        if (printed >= needed) continue;
         Shortfall shortfall{values[holders.front()].value, printed, {}};
         for (const std::size_t i : holders) shortfall.elements.push_back(values[i]);
         shortfalls.emplace_back(holders.front(), std::move(shortfall));

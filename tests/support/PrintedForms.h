@@ -31,12 +31,7 @@ namespace orvane::test {
 
 // The sheets of a PDF as pdftotext lays them out, one string per sheet.
 inline std::vector<std::string> PdfSheets(const std::filesystem::path& pdf) {
-    const std::string text = Shell("pdftotext -layout " + ShellQuoted(pdf.string()) + " -");
-    std::vector<std::string> sheets;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        sheets.push_back(text.substr(start, end - start));
-    return sheets;
+    return Pages(Shell("pdftotext -layout " + ShellQuoted(pdf.string()) + " -"));
 }
 
 inline std::size_t Count(const std::string& text, const std::string& part) {
@@ -108,16 +103,19 @@ inline const ReportFormClass& FormClass(const std::string& form, int year) {
     return *FindReportFormClass(SelectReport(form, year)->report_class);
 }
 
+// The entry of the template that prints the form of a form code and year.
+inline const TemplateEntry& TemplateEntryOf(const std::string& form, int year) {
+    return *FindTemplate(FormClass(form, year), SelectReport(form, year)->component);
+}
+
 // The file of the template that prints the form of a form code and year.
 inline std::string_view TemplateFileOf(const std::string& form, int year) {
-    return FindTemplate(FormClass(form, year), SelectReport(form, year)->component)->file;
+    return TemplateEntryOf(form, year).file;
 }
 
 // The template that prints the form of a form code and year.
 inline Template FormTemplate(const std::string& form, int year) {
-    const ReportChoice choice = *SelectReport(form, year);
-    return LoadTemplateFile(EmbeddedResources(),
-                            FindTemplate(FormClass(form, year), choice.component)->file);
+    return LoadTemplateFile(EmbeddedResources(), TemplateFileOf(form, year));
 }
 
 // The sheets of a laid-out form as the text export reads them: a line of the
@@ -179,12 +177,11 @@ inline std::string Lowered(std::string text) {
 }
 
 // The fields of a return's values that its printed form cuts or squeezes,
-// lower-cased, each once.
-inline std::set<std::string> CutFields(const std::string& fixture, const std::string& form,
-                                       int year) {
-    const TempDir dir;
+// lower-cased, each once: of the return of that form code and year that
+// RunForm printed last with the staging folder `dir`.
+inline std::set<std::string> CutFields(const TempDir& dir, const std::string& form, int year) {
     std::set<std::string> fields;
-    for (const CutText& cut : BuildStaged(Stage(dir, fixture), form, year).cut_texts)
+    for (const CutText& cut : BuildStaged(dir / StagingFileName(form, year), form, year).cut_texts)
         fields.insert(Lowered(cut.field));
     return fields;
 }
@@ -249,11 +246,9 @@ inline bool NamedAmong(const std::string& key, const std::set<std::string>& name
 // dataset ("dsschedule_fbt.*"). Returns the number of keys checked.
 inline int ExpectEveryKeyHasItsPlace(const std::string& fixture, const std::string& form, int year,
                                      const std::set<std::string>& unprinted) {
-    const ReportChoice choice = *SelectReport(form, year);
-    const ReportFormClass& form_class = *FindReportFormClass(choice.report_class);
-    const TemplateEntry& template_file = *FindTemplate(form_class, choice.component);
-    const Template report = LoadTemplateFile(EmbeddedResources(), template_file.file);
-    EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(template_file.pages));
+    const ReportFormClass& form_class = FormClass(form, year);
+    const Template report = FormTemplate(form, year);
+    EXPECT_EQ(report.pages.size(), static_cast<std::size_t>(TemplateEntryOf(form, year).pages));
     const std::set<DatasetField> read = FieldsRead(report);
 
     const TempDir dir;
@@ -390,6 +385,17 @@ inline std::vector<double> SheetFills(const PreparedDocument& document) {
     return fills;
 }
 
+// The schedule or Part that a text names by starting with its name
+// ("Schedule-HP", "SCH TDS1", "PART A-BS", "Part-B-TTI"), as "HP", "TDS1",
+// "A-BS", "B-TTI"; empty for any other text.
+inline std::string ScheduleNamed(std::string_view text) {
+    static const std::regex kName(
+        R"(^ *(?:Schedule|SCHEDULE|Sch|SCH|Part|PART)[ -]([A-Z0-9][A-Za-z0-9&/]*(?:-[A-Z0-9][A-Za-z0-9&/]*)*))");
+    std::match_results<std::string_view::const_iterator> name;
+    if (!std::regex_search(text.begin(), text.end(), name, kName)) return {};
+    return name[1].str();
+}
+
 // The opening comment of a template file, as it stands in the templates folder.
 inline std::string OpeningComment(std::string_view template_file) {
     const std::string text(EmbeddedResources().Find(template_file).value_or(""));
@@ -403,37 +409,28 @@ inline std::string OpeningComment(std::string_view template_file) {
 // ("sheet 7 (35 %)"): a form does not leave a sheet half empty between two
 // others. Only where the department's form has it so may one be, and then
 // the template's opening comment says so, "less than half full", naming the
-// schedule the sheet holds (the first schedule whose title the sheet prints).
+// schedule the sheet holds (the first schedule or Part whose title the sheet
+// prints, read line by line from the top).
 inline std::vector<std::string> SheetsLessThanHalfFull(const PreparedDocument& document,
                                                        std::string_view template_file) {
-    static const std::regex kTitle(R"((?:Schedule|SCHEDULE|Sch|SCH)[ -]([A-Z0-9][A-Za-z0-9-]*))");
-    const std::string comment = OpeningComment(template_file);
     const std::vector<double> fills = SheetFills(document);
-    const std::vector<std::string> texts = SheetTexts(document);
     std::vector<std::string> found;
     for (std::size_t sheet = 1; sheet + 1 < fills.size(); ++sheet) {
         if (fills[sheet] >= 0.5) continue;
-        std::smatch title;
+        std::string title;
+        for (const SheetTextLine& line : SheetTextLines(document.pages[sheet], document)) {
+            for (const SheetTextLine::Cell& cell : line.cells)
+                if (title.empty()) title = ScheduleNamed(cell.text);
+        }
+        const std::string comment = OpeningComment(template_file);
         const bool named = comment.find("less than half full") != std::string::npos &&
-                           std::regex_search(texts[sheet], title, kTitle) &&
-                           comment.find(title[1].str()) != std::string::npos;
+                           !title.empty() && comment.find(title) != std::string::npos;
         if (!named) {
             found.push_back("sheet " + std::to_string(sheet + 1) + " (" +
                             std::to_string(static_cast<int>(fills[sheet] * 100)) + " %)");
         }
     }
     return found;
-}
-
-// The schedule or Part that a text names by starting with its name
-// ("Schedule-HP", "SCH TDS1", "PART A-BS", "Part-B-TTI"), as "HP", "TDS1",
-// "A-BS", "B-TTI"; empty for any other text.
-inline std::string ScheduleNamed(std::string_view text) {
-    static const std::regex kName(
-        R"(^ *(?:Schedule|SCHEDULE|Sch|SCH|Part|PART)[ -]([A-Z0-9][A-Za-z0-9&/]*(?:-[A-Z0-9][A-Za-z0-9&/]*)*))");
-    std::match_results<std::string_view::const_iterator> name;
-    if (!std::regex_search(text.begin(), text.end(), name, kName)) return {};
-    return name[1].str();
 }
 
 // The sheets, but the first, that do not begin with a title ("sheet 12

@@ -44,6 +44,13 @@ inline std::vector<std::string> SplitLines(const std::string& text, const std::s
     return lines;
 }
 
+// The pages of a text that ends each page with a form feed, as the PDF's text
+// and the dot-matrix text do: the text before each form feed, and what
+// follows the last one unless nothing does.
+inline std::vector<std::string> Pages(const std::string& text) {
+    return SplitLines(text, "\f");
+}
+
 // Compares a staging file with an expected file kept in tests/fixtures/ with
 // plain line feeds; the staging file must end every line with CR LF.
 inline void ExpectStagingFile(const std::filesystem::path& actual,

@@ -1,47 +1,38 @@
 #include <gtest/gtest.h>
 
 #include "reports/engine/TextExport.h"
+#include "support/SheetFixture.h"
 
 namespace orvane {
 namespace {
 
-PreparedObject TextAt(PreparedPage& page, float x, float y, std::string_view text,
-                      HAlign align = HAlign::kLeft) {
-    PreparedObject object;
-    object.kind = PreparedKind::kText;
-    object.x = x;
-    object.y = y;
-    object.w = 120;
-    object.h = 15;
-    object.halign = align;
-    object.text_offset = static_cast<std::uint32_t>(page.text.size());
-    object.text_length = static_cast<std::uint32_t>(text.size());
-    page.text += text;
-    page.objects.push_back(object);
-    return object;
-}
+// A sheet of texts in boxes 120 wide and 15 high, in a font of `size`.
+struct Sheet : test::SheetFixture {
+    explicit Sheet(double size) { document.fonts.front().size = size; }
+
+    PreparedObject& TextAt(double x, double y, std::string_view text,
+                           HAlign align = HAlign::kLeft) {
+        return Text(x, y, 120, 15, text, align);
+    }
+};
 
 PreparedDocument Sample() {
-    PreparedDocument doc;
-    doc.fonts.push_back(FontSpec{"Book Antiqua", 12});
-    PreparedPage first;
-    TextAt(first, 298, 100, "Name");
-    TextAt(first, 58, 101, "1");  // same line, further left
-    TextAt(first, 418, 100, "Caf\xE9; \"Bar\"");
-    TextAt(first, 58, 120, "Two\nlines");
+    Sheet sheet(12);
+    sheet.TextAt(298, 100, "Name");
+    sheet.TextAt(58, 101, "1");  // same line, further left
+    sheet.TextAt(418, 100, "Caf\xE9; \"Bar\"");
+    sheet.TextAt(58, 120, "Two\nlines");
     PreparedObject check;
     check.kind = PreparedKind::kCheckBox;
     check.x = 500;
     check.y = 150;
     check.w = check.h = 12;
     check.flags = kChecked;
-    first.objects.push_back(check);
-    TextAt(first, 58, 150, "Resident");
-    doc.pages.push_back(first);
-    PreparedPage second;
-    TextAt(second, 0, 0, "Page 2");
-    doc.pages.push_back(second);
-    return doc;
+    sheet.document.pages.back().objects.push_back(check);
+    sheet.TextAt(58, 150, "Resident");
+    sheet.document.pages.emplace_back();
+    sheet.TextAt(0, 0, "Page 2");
+    return sheet.document;
 }
 
 TEST(TextExport, PlacesTextsOnLinesByPosition) {
@@ -59,19 +50,16 @@ TEST(TextExport, CsvHasOneRecordPerLineAndQuotesWhereNeeded) {
 }
 
 TEST(TextExport, TurnedTextsReadAtTheMiddleOfTheirBoxLineBesideLine) {
-    PreparedDocument doc;
-    doc.fonts.push_back(FontSpec{"Book Antiqua", 10});
-    PreparedPage page;
+    Sheet sheet(10);
     // A one-line text at y 93.25 has its middle at 100, as has the turned
     // box from 20 to 180.
-    TextAt(page, 0, 93.25f, "1");
-    TextAt(page, 10, 20, "COMPUTATION OF\nINCOME");
-    page.objects.back().w = 30;
-    page.objects.back().h = 160;
-    page.objects.back().flags = kRotated;
-    TextAt(page, 60, 93.25f, "Gross Total Income");
-    doc.pages.push_back(page);
-    ASSERT_EQ(DocumentCsv(doc), "1;COMPUTATION OF;INCOME;Gross Total Income\r\n");
+    sheet.TextAt(0, 93.25, "1");
+    PreparedObject& turned = sheet.TextAt(10, 20, "COMPUTATION OF\nINCOME");
+    turned.w = 30;
+    turned.h = 160;
+    turned.flags = kRotated;
+    sheet.TextAt(60, 93.25, "Gross Total Income");
+    ASSERT_EQ(DocumentCsv(sheet.document), "1;COMPUTATION OF;INCOME;Gross Total Income\r\n");
 }
 
 }  // namespace

@@ -8,9 +8,7 @@ namespace orvane {
 namespace {
 
 std::vector<std::string> PageLines(const std::string& text, std::size_t page) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < page; ++i) start = text.find('\f', start) + 1;
-    return test::SplitLines(text.substr(start, text.find('\f', start) - start), "\r\n");
+    return test::SplitLines(test::Pages(text).at(page), "\r\n");
 }
 
 TEST(DotMatrixText, ValuesStandInTheirColumnsAndCaptionsGiveWay) {

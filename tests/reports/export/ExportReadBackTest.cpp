@@ -139,7 +139,8 @@ TEST_P(SpreadsheetReadBack, AmountsAreTheStagedNumbersAndCodesStayTexts) {
         std::string code = staged.at(key);
         std::erase(code, ' ');
         EXPECT_TRUE(texts.contains(code)) << key << " " << code;
-        EXPECT_FALSE(xlsx_numbers.contains(*Number(code))) << key << " " << code;
+        const auto number = Number(code);
+        EXPECT_FALSE(number && xlsx_numbers.contains(*number)) << key << " " << code;
     }
 }
 
@@ -163,32 +164,32 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The documents with the page layout, the pictures and the dot-matrix text
-// of a full return, as many pages each as its PDF has sheets.
+// of a full return, as many pages each as the return's laid-out form has
+// sheets.
 class DocumentReadBack : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = new test::TempDir;
-        sheets_ = static_cast<int>(test::PdfSheets(Print(".pdf")).size());
-    }
-    static void TearDownTestSuite() { delete dir_; }
-
-    static std::filesystem::path Print(const std::string& extension) {
-        const auto out = *dir_ / ("itr2" + extension);
-        const auto run = RunOrvane({"form", "--staging-dir", dir_->Path().string(), "-o",
+    std::filesystem::path Print(const std::string& extension) const {
+        const auto out = dir_ / ("itr2" + extension);
+        const auto run = RunOrvane({"form", "--staging-dir", dir_.Path().string(), "-o",
                                     out.string(), test::Fixture("itr2-2011-full.xml")});
         EXPECT_EQ(run.status, 0) << run.err;
         return out;
     }
 
-    static test::TempDir* dir_;
-    static int sheets_;
-};
+    // The sheets of the form laid out from the staging file that Print left.
+    int Sheets() const {
+        const std::size_t sheets =
+            test::BuildStaged(dir_ / StagingFileName("ITR2", 2011), "ITR2", 2011).pages.size();
+        EXPECT_GT(sheets, 1u);
+        return static_cast<int>(sheets);
+    }
 
-test::TempDir* DocumentReadBack::dir_ = nullptr;
-int DocumentReadBack::sheets_ = 0;
+    const test::TempDir dir_;
+};
 
 TEST_F(DocumentReadBack, OpenDocumentTextHasEachSheetAPageWithItsTextsInFrames) {
     const auto odt = Print(".odt");
+    const int sheets = Sheets();
     EXPECT_EQ(Shell("unzip -Z1 " + ShellQuoted(odt.string()) + " | head -1"), "mimetype\n");
     // The mimetype entry is stored, not compressed: its name and text stand
     // plainly at the start of the file.
@@ -210,12 +211,12 @@ for frame in document.text.getElementsByType(draw.Frame):
     print('frame', frame.getAttribute('x'), frame.getAttribute('y'), teletype.extractText(frame))
 print('title', teletype.extractText(document.meta))
 )";
-    test::WriteFile(*dir_ / "read_odt.py", script);
+    test::WriteFile(dir_ / "read_odt.py", script);
     const std::string read =
-        Shell("/usr/bin/python3 " + ShellQuoted((*dir_ / "read_odt.py").string()) + " " +
+        Shell("/usr/bin/python3 " + ShellQuoted((dir_ / "read_odt.py").string()) + " " +
               ShellQuoted(odt.string()) + " 2>&1");
-    EXPECT_NE(read.find("pages " + std::to_string(sheets_) + "\n"), std::string::npos) << read;
-    EXPECT_NE(read.find("sheets " + std::to_string(sheets_) + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("pages " + std::to_string(sheets) + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("sheets " + std::to_string(sheets) + "\n"), std::string::npos) << read;
     EXPECT_NE(read.find("ITR-2 2011-12 BDSPS2290N"), std::string::npos);
     // The name and the amounts in frames where the sheet prints them.
     for (const char* text :
@@ -233,8 +234,9 @@ print('title', teletype.extractText(document.meta))
 
 TEST_F(DocumentReadBack, RtfReadsBackAsTheSheetsTexts) {
     const auto rtf = Print(".rtf");
+    const int sheets = Sheets();
     const std::string text = Shell("unrtf --text " + ShellQuoted(rtf.string()) + " 2>&1");
-    const std::string last_page = "Page: " + std::to_string(sheets_);
+    const std::string last_page = "Page: " + std::to_string(sheets);
     for (const std::string expected :
          {"TITLE: ITR-2 2011-12 BDSPS2290N", "\nFARHANA\n", "\n1312200\n", "\n-71100\n",
           "Income from house property", last_page.c_str()}) {
@@ -242,28 +244,27 @@ TEST_F(DocumentReadBack, RtfReadsBackAsTheSheetsTexts) {
     }
     const std::string file = test::ReadFile(rtf);
     // One section a sheet, each of A4 paper.
-    EXPECT_EQ(test::Count(file, "\\sectd"), static_cast<std::size_t>(sheets_));
-    EXPECT_EQ(test::Count(file, "\\pgwsxn11906\\pghsxn16838"), static_cast<std::size_t>(sheets_));
+    EXPECT_EQ(test::Count(file, "\\sectd"), static_cast<std::size_t>(sheets));
+    EXPECT_EQ(test::Count(file, "\\pgwsxn11906\\pghsxn16838"), static_cast<std::size_t>(sheets));
 }
 
 TEST_F(DocumentReadBack, GifImagesAreOneAPageAtTheirSize) {
     Print(".gif");
-    for (int page = 1; page <= sheets_; ++page) {
-        const auto gif = *dir_ / ("itr2-" + std::to_string(page) + ".gif");
+    const int sheets = Sheets();
+    for (int page = 1; page <= sheets; ++page) {
+        const auto gif = dir_ / ("itr2-" + std::to_string(page) + ".gif");
         EXPECT_EQ(Shell("identify -format '%m %w %h' " + ShellQuoted(gif.string()) + " 2>&1"),
                   "GIF 1240 1754");
     }
-    EXPECT_FALSE(std::filesystem::exists(*dir_ / "itr2.gif"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "itr2.gif"));
 }
 
 TEST_F(DocumentReadBack, DotMatrixTextHasItsPagesLinesAndColumns) {
     const std::string text = test::ReadFile(Print(".prn"));
-    EXPECT_EQ(test::Count(text, "\f"), static_cast<std::size_t>(sheets_));
-    std::vector<std::string> pages;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
-        pages.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size());  // the last sheet ends with its form feed
+    const int sheets = Sheets();
+    EXPECT_EQ(test::Count(text, "\f"), static_cast<std::size_t>(sheets));
+    EXPECT_TRUE(text.ends_with('\f'));  // the last sheet ends with its form feed
+    const std::vector<std::string> pages = test::Pages(text);
     std::set<std::size_t> salary_ends;
     for (const std::string& page : pages) {
         const std::vector<std::string> lines = test::SplitLines(page, "\r\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunOrvane.h"
+#include "support/StubPrinter.h"
 #include "support/TempDir.h"
 
 namespace orvane {
@@ -9,32 +10,10 @@ namespace {
 using test::ReadFile;
 using test::ShellQuoted;
 
-// A stub of lp first on the PATH: it keeps its arguments and what it was
-// sent in its folder, and answers as the script says.
-class StubQueue {
-  public:
-    explicit StubQueue(const std::string& answer) {
-        const std::filesystem::path lp = dir_ / "lp";
-        test::WriteFile(lp, "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
-                                ShellQuoted((dir_ / "args").string()) + "\ncat > " +
-                                ShellQuoted((dir_ / "sent").string()) + "\n" + answer + "\n");
-        std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
-    }
-
-    test::RunResult Run(const std::vector<std::string>& args) const {
-        return test::RunOrvane(args, "QT_QPA_PLATFORM=offscreen PATH=" +
-                                         ShellQuoted(dir_.Path().string()) + ":/usr/bin:/bin");
-    }
-    std::string Args() const { return ReadFile(dir_ / "args"); }
-    std::string Sent() const { return ReadFile(dir_ / "sent"); }
-    const test::TempDir& Dir() const { return dir_; }
-
-  private:
-    test::TempDir dir_;
-};
+using test::StubPrinter;
 
 TEST(RawPrinter, TheDotMatrixTextGoesRawToTheQueue) {
-    const StubQueue queue("echo 'request id is EPSON-LQ-7 (1 file(s))'");
+    const StubPrinter queue("echo 'request id is EPSON-LQ-7 (1 file(s))'");
     const auto prn = queue.Dir() / "form.prn";
     const auto file_run = queue.Run({"form", "--staging-dir", queue.Dir().Path().string(), "-o",
                                      prn.string(), test::Fixture("itr1-2009.xml")});
@@ -52,7 +31,7 @@ TEST(RawPrinter, TheDotMatrixTextGoesRawToTheQueue) {
 }
 
 TEST(RawPrinter, AQueueThatRefusesOrNoLpFailsWithItsWords) {
-    const StubQueue refusing("echo 'lp: The printer or class does not exist.' >&2; exit 1");
+    const StubPrinter refusing("echo 'lp: The printer or class does not exist.' >&2; exit 1");
     const auto run = refusing.Run({"ack", "--staging-dir", refusing.Dir().Path().string(),
                                    "--printer", "NOSUCH", test::Fixture("itr1-2009.xml")});
     EXPECT_EQ(run.status, 1);

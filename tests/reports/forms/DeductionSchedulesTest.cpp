@@ -204,7 +204,7 @@ TEST(DeductionSchedules, LongValuesFitTheirBoxes) {
         const test::TempDir dir;
         const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const std::string& field : test::CutFields(r.fixture, "ITR4", r.year)) {
+        for (const std::string& field : test::CutFields(dir, "ITR4", r.year)) {
             for (const std::string key : {"10a", "10b", "80g", "80i", "sttr"})
                 EXPECT_FALSE(field.starts_with(key)) << field;
         }

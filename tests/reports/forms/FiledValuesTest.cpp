@@ -16,6 +16,8 @@
 #include "mapping/Recognition.h"
 #include "support/FiledValues.h"
 #include "support/PrintedForms.h"
+#include "support/SheetFixture.h"
+#include "support/StagingFiles.h"
 #include "support/TempDir.h"
 #include "xml/Lookups.h"
 
@@ -210,7 +212,7 @@ TEST(FiledValues, EveryValueFiledPrintsWhereTheFormOfItsYearHasAPlace) {
         const std::string store = StoreName(context.FormCode);
         const test::TempDir dir;
         const PreparedDocument document =
-            test::BuildStaged(test::Stage(dir, fixture), store, context.AssessmentYear);
+            test::BuildStaged(test::StageFixture(fixture, dir), store, context.AssessmentYear);
         std::string report;
         for (const test::Shortfall& s :
              test::ValuesNotPrinted(ValuesWithAPlace(context, used), context, document)) {
@@ -241,7 +243,7 @@ TEST(FiledValues, TheCheckFindsTheValuesTheSheetsLeaveOut) {
         return elements;
     };
     const test::TempDir dir;
-    const std::filesystem::path staging = test::Stage(dir, fixture);
+    const std::filesystem::path staging = test::StageFixture(fixture, dir);
     EXPECT_EQ(missing(staging), std::set<std::string>{});
 
     std::string text = test::ReadFile(staging);
@@ -252,6 +254,45 @@ TEST(FiledValues, TheCheckFindsTheValuesTheSheetsLeaveOut) {
     std::ofstream(staging, std::ios::binary) << text;
     EXPECT_EQ(missing(staging),
               (std::set<std::string>{"TaxReturnPreparer/NameOfTRP", "Verification/Date"}));
+}
+
+// A text the layout had to cut counts for nothing, neither for its own value
+// nor for a value that a part of it shows, however the part that fits breaks
+// into lines; a text that only begins like a cut value of another field still
+// counts.
+TEST(FiledValues, ACutTextCountsForNothing) {
+    struct Case {
+        std::string_view printed;  // what the sheet shows of the cut name
+        std::string_view caption;  // a text before it on the sheet
+        std::set<std::string> missing;
+    };
+    const Case cases[] = {
+        {"STATE BANK OF IN", "1", {"Bank/Name", "Bank/Short", "Bank/Caption"}},
+        {"STATE BANK\nOF IN", "1", {"Bank/Name", "Bank/Short", "Bank/Caption"}},
+        {"STATE BANK OF INDIA", "1", {"Bank/Name", "Bank/Short", "Bank/Caption"}},
+        {"STATE BANK OF IN", "STATE", {"Bank/Name", "Bank/Short"}},
+    };
+    ReturnContext context;
+    context.FormCode = 2;
+    context.AssessmentYear = 2010;
+    const std::vector<test::FiledValue> values = {{"Bank/Name", "STATE BANK OF INDIA"},
+                                                  {"Bank/Short", "STATE BANK"},
+                                                  {"Bank/Caption", "STATE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.printed));
+        test::SheetFixture sheet;
+        sheet.Text(40, 100, 100, 18, c.caption);
+        sheet.Text(200, 100, 100, 18, c.printed, HAlign::kLeft, "bank_name");
+        CutText cut;
+        cut.sheet = 1;
+        cut.field = "bank_name";
+        cut.text = "STATE BANK OF INDIA";
+        sheet.document.cut_texts.push_back(cut);
+        std::set<std::string> missing;
+        for (const test::Shortfall& s : test::ValuesNotPrinted(values, context, sheet.document))
+            for (const test::FiledValue& value : s.elements) missing.insert(value.element);
+        EXPECT_EQ(missing, c.missing);
+    }
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST(IncomeSchedules, LongValuesFitTheirBoxes) {
         const test::TempDir dir;
         const test::RunResult run = test::RunForm(dir, r.fixture);
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const std::string& field : test::CutFields(r.fixture, r.form, r.year)) {
+        for (const std::string& field : test::CutFields(dir, r.form, r.year)) {
             for (const std::string key : {"hp_", "cg_", "os_"})
                 EXPECT_FALSE(field.starts_with(key)) << field;
         }

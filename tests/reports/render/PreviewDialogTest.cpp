@@ -13,6 +13,7 @@
 #include "reports/render/PagePainter.h"
 #include "reports/render/PreviewDialog.h"
 #include "reports/render/PreviewPresenter.h"
+#include "support/StubPrinter.h"
 #include "support/TempDir.h"
 
 namespace orvane {
@@ -245,13 +246,9 @@ TEST_F(PreviewDialogTest, AMailThatCannotGoSaysWhyAndItsSettingsAreKept) {
 }
 
 TEST_F(PreviewDialogTest, TheDotMatrixPrinterGetsTheTextOfThePages) {
-    // A stub lp that keeps what it is sent.
-    const auto lp = dir_ / "lp";
-    test::WriteFile(lp,
-                    "#!/bin/sh\ncat > " + (dir_ / "sent").string() + "\necho request id is LQ-1\n");
-    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    const test::StubPrinter queue("echo request id is LQ-1");
     const std::string path = std::getenv("PATH");
-    ::setenv("PATH", (dir_.Path().string() + ":" + path).c_str(), 1);
+    ::setenv("PATH", (queue.Dir().Path().string() + ":" + path).c_str(), 1);
     PreviewDialog dialog(SampleReturn(dir_));
     Open(dialog);
     dialog.SetQueueChooser([](const QStringList&, const QString&) { return QString("LQ"); });
@@ -259,7 +256,7 @@ TEST_F(PreviewDialogTest, TheDotMatrixPrinterGetsTheTextOfThePages) {
     ::setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(printed) << (warnings_.empty() ? "" : warnings_[0]);
     EXPECT_EQ(dialog.Status(), "Sent to the printer LQ");
-    const std::string sent = test::ReadFile(dir_ / "sent");
+    const std::string sent = queue.Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), '\f'), 3);
     EXPECT_NE(sent.find("0510070"), std::string::npos);
     // The queue is remembered for the next time.
