@@ -10,14 +10,15 @@
 namespace orvane::test {
 
 // A stub of the lp command in a folder of its own, to put first on the PATH:
-// it keeps its arguments and what it was sent in that folder, and answers as
-// `answer` (shell commands) says.
+// it keeps its arguments and what it was sent in that folder (read by
+// `reader`, a command that copies its input: the whole job, or a queue that
+// stops reading early), and answers as `answer` (shell commands) says.
 class StubPrinter {
   public:
-    explicit StubPrinter(const std::string& answer) {
+    explicit StubPrinter(const std::string& answer, const std::string& reader = "cat") {
         const std::filesystem::path lp = dir_ / "lp";
         WriteFile(lp, "#!/bin/sh\nprintf '%s\\n' \"$@\" > " +
-                          ShellQuoted((dir_ / "args").string()) + "\ncat > " +
+                          ShellQuoted((dir_ / "args").string()) + "\n" + reader + " > " +
                           ShellQuoted((dir_ / "sent").string()) + "\n" + answer + "\n");
         std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
     }

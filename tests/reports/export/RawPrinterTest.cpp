@@ -30,7 +30,7 @@ TEST(RawPrinter, TheDotMatrixTextGoesRawToTheQueue) {
     EXPECT_FALSE(std::filesystem::exists(test::Fixture("itr1-2009.pdf")));
 }
 
-TEST(RawPrinter, AQueueThatRefusesOrNoLpFailsWithItsWords) {
+TEST(RawPrinter, AQueueThatRefusesStopsReadingOrIsMissingFails) {
     const StubPrinter refusing("echo 'lp: The printer or class does not exist.' >&2; exit 1");
     const auto run = refusing.Run({"ack", "--staging-dir", refusing.Dir().Path().string(),
                                    "--printer", "NOSUCH", test::Fixture("itr1-2009.xml")});
@@ -48,6 +48,17 @@ TEST(RawPrinter, AQueueThatRefusesOrNoLpFailsWithItsWords) {
     EXPECT_EQ(missing.err,
               "Cannot print to the printer EPSON-LQ\nThe lp command of CUPS is not installed "
               "(Debian package cups-client).\n");
+
+    // A queue that stops reading early and says all is well did not get
+    // the job: a return of many sheets is more than the pipe holds.
+    const StubPrinter stopping("echo 'request id is EPSON-LQ-8 (1 file(s))'", "head -c 100");
+    const auto partial =
+        stopping.Run({"form", "--staging-dir", stopping.Dir().Path().string(), "--printer",
+                      "EPSON-LQ", test::Fixture("itr6-2008-full.xml")});
+    EXPECT_EQ(partial.status, 1);
+    EXPECT_EQ(partial.out, "");
+    EXPECT_EQ(partial.err,
+              "Cannot print to the printer EPSON-LQ\nlp did not take the whole job.\n");
 }
 
 }  // namespace
